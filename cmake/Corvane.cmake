@@ -1,0 +1,48 @@
+# Shared build settings for our own targets.
+
+# Same floating-point behaviour in every build, so replays and solutions agree.
+set(CORVANE_FP_FLAGS -ffp-contract=off -fno-fast-math)
+
+if(CORVANE_SANITIZE)
+  set(CORVANE_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+endif()
+
+# corvane_target(<target>): warnings, floating-point flags and sanitizers for a target of ours.
+function(corvane_target target)
+  get_target_property(kind ${target} TYPE)
+  set(scope PRIVATE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    return()
+  endif()
+  target_compile_options(${target} ${scope} -Wall -Wextra ${CORVANE_FP_FLAGS})
+  if(CORVANE_WERROR AND NOT CORVANE_SANITIZE)
+    target_compile_options(${target} ${scope} -Werror)
+  endif()
+  if(CORVANE_SANITIZE)
+    target_compile_options(${target} ${scope} ${CORVANE_SANITIZE_FLAGS})
+    target_link_options(${target} PUBLIC ${CORVANE_SANITIZE_FLAGS})
+  endif()
+endfunction()
+
+# corvane_library(<name> SOURCES ... DEPS ...): a static library for one source folder.
+# Its headers are included as "<folder below src>/<header>.h", e.g. "platform/log/console.h".
+function(corvane_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  corvane_target(${name})
+endfunction()
+
+# corvane_test(<name> SOURCES ... DEPS ...): a GoogleTest executable registered with ctest.
+function(corvane_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  corvane_target(${name})
+  target_compile_definitions(${name} PRIVATE CORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS unit ENVIRONMENT "CORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
