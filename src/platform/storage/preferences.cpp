@@ -1,0 +1,112 @@
+#include "platform/storage/preferences.h"
+
+#include "platform/storage/safe_file.h"
+#include "platform/storage/storage_error.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+void RequireUtf8(std::string_view what, std::string_view key, std::string_view text) {
+    if (!IsValidUtf8(text))
+        throw std::invalid_argument("preference \"" + std::string(IsValidUtf8(key) ? key : "?") + "\": the " +
+                                    std::string(what) + " is not valid UTF-8");
+}
+
+// Bitwise, so that setting NaN again counts as unchanged too.
+bool SameValue(const PrefValue& a, const PrefValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* x = std::get_if<float>(&a)) return std::memcmp(x, &std::get<float>(b), sizeof(float)) == 0;
+    return a == b;
+}
+
+} // namespace
+
+Preferences::Preferences(std::filesystem::path file, WarningSink warn) : file_(std::move(file)), warn_(std::move(warn)) {
+    Load();
+}
+
+Preferences::~Preferences() {
+    try {
+        Save();
+    } catch (const std::exception& error) {
+        warn_(std::string("preferences not saved: ") + error.what());
+    }
+}
+
+void Preferences::Load() {
+    std::optional<std::string> text = ReadFileIfPresent(file_);
+    if (!text) return;
+    try {
+        entries_ = ParsePrefs(*text);
+    } catch (const PrefsFormatError& error) {
+        std::filesystem::path aside = MoveAside(file_);
+        warn_(file_.string() + ": " + error.what() + "; moved aside to " + aside.filename().string() +
+              " and starting from defaults");
+    }
+}
+
+template <class T> const T* Preferences::Find(std::string_view key) const {
+    auto entry = entries_.find(key);
+    return entry == entries_.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    const float* value = Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void Preferences::Put(std::string_view key, PrefValue value) {
+    RequireUtf8("key", key, key);
+    auto entry = entries_.find(key);
+    if (entry == entries_.end()) {
+        entries_.emplace(std::string(key), std::move(value));
+    } else {
+        if (SameValue(entry->second, value)) return;
+        entry->second = std::move(value);
+    }
+    dirty_ = true;
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Put(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Put(key, value); }
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    RequireUtf8("text", key, value);
+    Put(key, std::string(value));
+}
+
+bool Preferences::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+
+void Preferences::DeleteKey(std::string_view key) {
+    auto entry = entries_.find(key);
+    if (entry == entries_.end()) return;
+    entries_.erase(entry);
+    dirty_ = true;
+}
+
+void Preferences::DeleteAll() {
+    if (entries_.empty()) return;
+    entries_.clear();
+    dirty_ = true;
+}
+
+void Preferences::Save() {
+    if (!dirty_) return;
+    WriteFileAtomically(file_, FormatPrefs(entries_));
+    dirty_ = false;
+}
+
+} // namespace platform
