@@ -17,8 +17,7 @@ constexpr double kUnscaledStepSeconds = 1.0 / 60.0;
 } // namespace
 
 Scheduler::Scheduler(Time& time)
-    : time_(time),
-      link_(std::make_shared<flow_detail::ObserverLink>()),
+    : link_(std::make_shared<flow_detail::ObserverLink>()),
       routines_(std::make_unique<flow_detail::RoutineRunner>(time)),
       delays_(std::make_unique<flow_detail::DelayedCalls>(time)),
       timed_(std::make_unique<flow_detail::TimedCalls>(time)) {

@@ -80,7 +80,6 @@ private:
     void LifetimeEnded(const void* owner, bool destroyed) override;
     void Observe(const Lifetime& owner);
 
-    Time& time_;
     bool closing_ = false;
     std::shared_ptr<flow_detail::ObserverLink> link_;
     std::unique_ptr<flow_detail::RoutineRunner> routines_;
