@@ -1,7 +1,11 @@
 #pragma once
-// The engine's math types in one include.
+// The engine's math types and random source in one include.
+#include "platform/math/bounds.h"
+#include "platform/math/color.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/math/quaternion.h"
+#include "platform/math/random.h"
+#include "platform/math/rect.h"
 #include "platform/math/scalar.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
