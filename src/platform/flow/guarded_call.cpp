@@ -1,7 +1,5 @@
 #include "platform/flow/guarded_call.h"
 
-#include <stdexcept>
-
 #include "platform/log/console.h"
 
 namespace platform {
@@ -10,10 +8,8 @@ void ReportException(std::exception_ptr error, const LogContext* context) noexce
     if (!error) return;
     try {
         std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        console::Exception(e, context);
     } catch (...) {
-        console::Write(LogKind::Exception, "exception of unknown type", context);
+        console::CurrentException(context);
     }
 }
 

@@ -12,7 +12,8 @@ namespace platform {
 namespace {
 // Step arithmetic runs in double; the tolerance keeps 50 frames of 1/60 s at exactly 50/60 s
 // worth of steps despite rounding in the sum.
-constexpr double kStepLength = Time::kFixedDeltaTime;
+// The exact 0.02, not the float widened (0.0199999995...), so 50 steps make exactly one second.
+constexpr double kStepLength = 0.02;
 constexpr double kStepTolerance = 1e-9;
 } // namespace
 
