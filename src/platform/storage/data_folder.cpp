@@ -2,6 +2,7 @@
 
 #include "platform/storage/storage_error.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace platform {
@@ -27,8 +28,6 @@ DataFolder::DataFolder(std::filesystem::path root) {
     if (!root_.empty() && root_.filename().empty()) root_ = root_.parent_path();  // drop a trailing '/'
     std::filesystem::create_directories(root_, error);
     if (error) throw StorageError(root_, "cannot create the data folder: " + error.message());
-    if (!std::filesystem::is_directory(root_, error))
-        throw StorageError(root_, "the data folder is not a folder");
 }
 
 DataFolder DataFolder::Choose(const std::optional<std::filesystem::path>& chosen, const EnvLookup& env) {
@@ -45,8 +44,11 @@ std::filesystem::path DataFolder::ChoosePath(const std::optional<std::filesystem
 std::filesystem::path DataFolder::Resolve(std::string_view relative) const {
     std::filesystem::path path(relative);
     if (relative.empty()) throw StorageError(path, "an empty file name is not allowed in the data folder");
-    if (relative.find('\0') != std::string_view::npos)
-        throw StorageError(path, "a file name with a NUL character is not allowed in the data folder");
+    if (relative.find('\0') != std::string_view::npos) {
+        std::string shown(relative);
+        std::replace(shown.begin(), shown.end(), '\0', '?');
+        throw StorageError(shown, "a file name with a NUL character is not allowed in the data folder");
+    }
     if (path.has_root_name() || path.has_root_directory())
         throw StorageError(path, "an absolute path is not allowed; name a file inside the data folder " + root_.string());
     for (const auto& part : path)

@@ -53,7 +53,6 @@ void Files::CreateDirectory(std::string_view relative) const {
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error) throw StorageError(path, "cannot create the folder: " + error.message());
-    if (!std::filesystem::is_directory(path, error)) throw StorageError(path, "cannot create the folder: a file of that name exists");
 }
 
 } // namespace platform

@@ -41,8 +41,12 @@ float ReadFloat(const json& value, const std::string& where) {
     }
     if (!value.is_number()) throw PrefsFormatError(where, std::string("expected a number, found ") + value.type_name());
     double number = value.get<double>();
-    if (std::fabs(number) > std::numeric_limits<float>::max()) throw PrefsFormatError(where, "out of range for a float");
-    return static_cast<float>(number);
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (std::fabs(number) <= kMax) return static_cast<float>(number);
+    // The shortest text of the largest float reads as a double a little above it; anything
+    // below the midpoint to the next power of two still rounds to it.
+    if (std::fabs(number) < kMax + std::ldexp(1.0, 103)) return static_cast<float>(std::copysign(kMax, number));
+    throw PrefsFormatError(where, "out of range for a float");
 }
 
 int ReadInt(const json& value, const std::string& where) {

@@ -1,0 +1,205 @@
+#include "platform/storage/preferences.h"
+
+#include "platform/storage/storage_error.h"
+#include "temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using platform::Preferences;
+using storage_test::TempFolder;
+using testing::HasSubstr;
+
+class PreferencesTest : public testing::Test {
+protected:
+    std::filesystem::path File() const { return dir / "prefs.json"; }
+    std::unique_ptr<Preferences> Open() {
+        return std::make_unique<Preferences>(File(), [this](std::string_view m) { warnings.emplace_back(m); });
+    }
+
+    TempFolder dir;
+    std::vector<std::string> warnings;
+};
+
+TEST_F(PreferencesTest, MissingFileIsAnEmptyStoreWithoutWarnings) {
+    auto prefs = Open();
+    EXPECT_FALSE(prefs->HasKey("coins"));
+    EXPECT_EQ(prefs->GetInt("coins", 24), 24);
+    EXPECT_EQ(prefs->GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(prefs->GetString("name", "none"), "none");
+    EXPECT_TRUE(warnings.empty());
+    prefs->Save();
+    EXPECT_FALSE(std::filesystem::exists(File())) << "nothing changed, nothing to write";
+}
+
+TEST_F(PreferencesTest, EachGetterSeesOnlyItsOwnType) {
+    auto prefs = Open();
+    prefs->SetInt("i", 1);
+    prefs->SetFloat("f", 1.0f);
+    prefs->SetString("s", "1");
+    EXPECT_EQ(prefs->GetInt("i", -1), 1);
+    EXPECT_EQ(prefs->GetFloat("i", -1.0f), -1.0f);
+    EXPECT_EQ(prefs->GetString("i", "fallback"), "fallback");
+    EXPECT_EQ(prefs->GetInt("f", -1), -1);
+    EXPECT_EQ(prefs->GetFloat("f", -1.0f), 1.0f);
+    EXPECT_EQ(prefs->GetInt("s", -1), -1);
+    EXPECT_EQ(prefs->GetString("s"), "1");
+
+    // A set under another type replaces the entry.
+    prefs->SetString("i", "now text");
+    EXPECT_EQ(prefs->GetInt("i", -1), -1);
+    EXPECT_EQ(prefs->GetString("i"), "now text");
+}
+
+TEST_F(PreferencesTest, SavedValuesComeBackInTheNextRun) {
+    {
+        auto prefs = Open();
+        prefs->SetInt("levelIndex", 3);
+        prefs->SetInt("enableSounds", 0);
+        prefs->SetFloat("volume", 0.1f);
+        prefs->SetString("name", "\u2605 \u0421");
+        prefs->Save();
+        EXPECT_FALSE(prefs->HasUnsavedChanges());
+    }
+    auto prefs = Open();
+    EXPECT_EQ(prefs->GetInt("levelIndex"), 3);
+    EXPECT_EQ(prefs->GetInt("enableSounds", 1), 0);
+    EXPECT_EQ(prefs->GetFloat("volume"), 0.1f);
+    EXPECT_EQ(prefs->GetString("name"), "\u2605 \u0421");
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(PreferencesTest, DeletesReachTheFile) {
+    {
+        auto prefs = Open();
+        prefs->SetInt("a", 1);
+        prefs->SetInt("b", 2);
+        prefs->SetInt("c", 3);
+        prefs->Save();
+        prefs->DeleteKey("a");
+        prefs->DeleteKey("absent");
+        EXPECT_FALSE(prefs->HasKey("a"));
+        prefs->Save();
+    }
+    {
+        auto prefs = Open();
+        EXPECT_FALSE(prefs->HasKey("a"));
+        EXPECT_TRUE(prefs->HasKey("b"));
+        prefs->DeleteAll();
+        EXPECT_FALSE(prefs->HasKey("b"));
+        prefs->Save();
+    }
+    auto prefs = Open();
+    EXPECT_FALSE(prefs->HasKey("b"));
+    EXPECT_FALSE(prefs->HasKey("c"));
+}
+
+TEST_F(PreferencesTest, OnlyRealChangesAreWritten) {
+    auto prefs = Open();
+    prefs->SetInt("coins", 5);
+    prefs->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    prefs->Save();
+    // Writing a record back unchanged is the common case; it must not cost a disk write.
+    prefs->SetInt("coins", 5);
+    prefs->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    prefs->DeleteKey("absent");
+    EXPECT_FALSE(prefs->HasUnsavedChanges());
+
+    struct Change {
+        const char* what;
+        std::function<void(Preferences&)> apply;
+    };
+    const Change changes[] = {
+        {"new value", [](Preferences& p) { p.SetInt("coins", 6); }},
+        {"same number, other type", [](Preferences& p) { p.SetFloat("coins", 6.0f); }},
+        {"new key", [](Preferences& p) { p.SetString("name", ""); }},
+        {"delete", [](Preferences& p) { p.DeleteKey("name"); }},
+        {"delete all", [](Preferences& p) { p.DeleteAll(); }},
+    };
+    for (const Change& change : changes) {
+        change.apply(*prefs);
+        EXPECT_TRUE(prefs->HasUnsavedChanges()) << change.what;
+        prefs->Save();
+    }
+}
+
+TEST_F(PreferencesTest, PendingChangesAreWrittenWhenTheStoreCloses) {
+    Open()->SetInt("coins", 9);
+    EXPECT_EQ(Open()->GetInt("coins"), 9);
+}
+
+TEST_F(PreferencesTest, CorruptFileIsMovedAsideWithAWarning) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"format\": 1, \"entries\": {\"coins\": {\"int\": 5}", "not valid JSON"},
+        {"", "not valid JSON"},
+        {R"({"format": 1, "entries": {"coins": {"int": "5"}}})", "/entries/coins/int: expected a whole number"},
+        {R"(["not", "an", "object"])", "expected a JSON object"},
+    };
+    for (const auto& [content, problem] : cases) {
+        TempFolder fresh;
+        fresh.Write("prefs.json", content);
+        warnings.clear();
+        auto prefs = std::make_unique<Preferences>(fresh / "prefs.json",
+                                                   [this](std::string_view m) { warnings.emplace_back(m); });
+        EXPECT_FALSE(prefs->HasKey("coins")) << content;
+        ASSERT_EQ(warnings.size(), 1u) << content;
+        EXPECT_THAT(warnings[0], HasSubstr((fresh / "prefs.json").string() + ": "));
+        EXPECT_THAT(warnings[0], HasSubstr(problem));
+        EXPECT_THAT(warnings[0], HasSubstr("moved aside to prefs.json.corrupt-"));
+
+        // The damaged bytes are kept, and a save starts a new file beside them.
+        std::vector<std::string> names = fresh.Names();
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(fresh.Read(names[0]), content);
+        prefs->SetInt("coins", 1);
+        prefs->Save();
+        EXPECT_EQ(fresh.Names().size(), 2u);
+    }
+}
+
+TEST_F(PreferencesTest, UnreadableFileThrowsAndIsLeftAlone) {
+    std::filesystem::create_directory(File());
+    dir.Write("prefs.json/keep", "x");
+    try {
+        Open();
+        FAIL() << "expected a StorageError";
+    } catch (const platform::StorageError& error) {
+        EXPECT_THAT(error.what(), HasSubstr(File().string()));
+    }
+    EXPECT_EQ(dir.Read("prefs.json/keep"), "x");
+}
+
+TEST_F(PreferencesTest, FailedSaveKeepsTheChangesForTheNextTry) {
+    auto prefs = std::make_unique<Preferences>(dir / "later" / "prefs.json",
+                                               [this](std::string_view m) { warnings.emplace_back(m); });
+    prefs->SetInt("coins", 3);
+    EXPECT_THROW(prefs->Save(), platform::StorageError);
+    EXPECT_TRUE(prefs->HasUnsavedChanges());
+    std::filesystem::create_directory(dir / "later");
+    prefs->Save();
+    EXPECT_FALSE(prefs->HasUnsavedChanges());
+}
+
+TEST_F(PreferencesTest, FailureWhileClosingBecomesAWarning) {
+    {
+        Preferences prefs(dir / "gone" / "prefs.json", [this](std::string_view m) { warnings.emplace_back(m); });
+        prefs.SetInt("coins", 3);
+    }
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr("preferences not saved"));
+    EXPECT_THAT(warnings[0], HasSubstr("gone"));
+}
+
+TEST_F(PreferencesTest, RejectsTextThatIsNotUtf8) {
+    auto prefs = Open();
+    EXPECT_THROW(prefs->SetString("name", "\xff"), std::invalid_argument);
+    EXPECT_THROW(prefs->SetInt("\xc3", 1), std::invalid_argument);
+    EXPECT_FALSE(prefs->HasUnsavedChanges());
+}
+
+} // namespace
