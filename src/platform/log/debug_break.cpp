@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace platform::console {
 
@@ -48,10 +49,28 @@ bool DebuggerAttached() { return false; }
 
 #endif
 
-void RequestDebugBreak() {
+namespace {
+
+BreakHandler& CurrentHandler() {
+    static BreakHandler handler;
+    return handler;
+}
+
+} // namespace
+
+BreakHandler SetBreakHandler(BreakHandler handler) { return std::exchange(CurrentHandler(), std::move(handler)); }
+
+void DebugBreakIfAttached() {
     // Raising SIGTRAP with nobody tracing would kill the game, so check first.
     if (DebuggerAttached())
         std::raise(SIGTRAP);
+}
+
+void RequestDebugBreak() {
+    if (const BreakHandler& handler = CurrentHandler())
+        handler();
+    else
+        DebugBreakIfAttached();
 }
 
 } // namespace platform::console

@@ -33,3 +33,18 @@ TEST(DebugBreak, IsHarmlessWithoutADebugger) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DebugBreak, HandlerCanBeReplacedAndRestored) {
+    int requests = 0;
+    platform::console::BreakHandler previous = platform::console::SetBreakHandler([&] { ++requests; });
+    platform::console::RequestDebugBreak();
+    platform::console::RequestDebugBreak();
+    platform::console::SetBreakHandler(previous);
+    if (!platform::console::DebuggerAttached())
+        platform::console::RequestDebugBreak();  // back to the standard handler
+    EXPECT_EQ(requests, 2);
+}
+
+} // namespace
