@@ -1,5 +1,6 @@
 #pragma once
 // Axis-aligned boxes in world space, kept as centre and half-size.
+#include <iosfwd>
 #include "platform/math/vector3.h"
 
 namespace platform {
@@ -41,5 +42,8 @@ struct Bounds {
 
     constexpr bool operator==(const Bounds&) const = default;
 };
+
+// For logs and test failure messages.
+std::ostream& operator<<(std::ostream& out, const Bounds& b);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Colours as floats, each channel nominally 0..1 (values outside are kept, e.g. for emission).
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string_view>
 
@@ -72,5 +73,8 @@ inline Color Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, Clamp0
 
 // Every channel within tolerance.
 bool Approximately(Color x, Color y, float tolerance = 1e-5f);
+
+// For logs and test failure messages.
+std::ostream& operator<<(std::ostream& out, Color c);
 
 } // namespace platform

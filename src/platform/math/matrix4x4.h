@@ -3,6 +3,7 @@
 // M * v, and (A * B) * v applies B first. Clip space follows GL: x, y, z in [-1, 1] after the
 // divide, for a left-handed view space that looks along +Z.
 #include <array>
+#include <iosfwd>
 
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
@@ -81,5 +82,8 @@ Vector4 operator*(const Matrix4x4& m, Vector4 v);
 
 // Every element within tolerance.
 bool Approximately(const Matrix4x4& a, const Matrix4x4& b, float tolerance = 1e-5f);
+
+// For logs and test failure messages.
+std::ostream& operator<<(std::ostream& out, const Matrix4x4& m);
 
 } // namespace platform

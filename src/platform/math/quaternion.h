@@ -2,6 +2,7 @@
 // Rotations. Composition reads right to left: (a * b) * v rotates v by b, then by a.
 // Euler angles are degrees applied z first, then x, then y (q = Ry * Rx * Rz), the order the
 // authored data and the transform's Euler accessors use.
+#include <iosfwd>
 #include "platform/math/vector3.h"
 
 namespace platform {
@@ -85,5 +86,8 @@ Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
 
 // Same rotation within maxDegrees (q and -q are the same rotation).
 bool Approximately(Quaternion a, Quaternion b, float maxDegrees = 1e-3f);
+
+// For logs and test failure messages.
+std::ostream& operator<<(std::ostream& out, Quaternion q);
 
 } // namespace platform

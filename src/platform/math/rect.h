@@ -1,5 +1,6 @@
 #pragma once
 // Axis-aligned rectangles in screen or UI space: corner (x, y) and size.
+#include <iosfwd>
 #include "platform/math/vector2.h"
 
 namespace platform {
@@ -34,5 +35,8 @@ struct Rect {
 
     constexpr bool operator==(const Rect&) const = default;
 };
+
+// For logs and test failure messages.
+std::ostream& operator<<(std::ostream& out, const Rect& r);
 
 } // namespace platform

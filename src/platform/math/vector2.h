@@ -1,6 +1,7 @@
 #pragma once
 // Two-component vectors: screen points, UI sizes and anchors, 2D directions.
 #include <cmath>
+#include <iosfwd>
 
 #include "platform/math/scalar.h"
 
@@ -89,5 +90,8 @@ Vector2 Project(Vector2 v, Vector2 onNormal);
 inline bool Approximately(Vector2 a, Vector2 b, float maxDistance = 1e-5f) {
     return (a - b).SqrMagnitude() <= maxDistance * maxDistance;
 }
+
+// For logs and test failure messages.
+std::ostream& operator<<(std::ostream& out, Vector2 v);
 
 } // namespace platform

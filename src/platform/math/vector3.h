@@ -1,6 +1,7 @@
 #pragma once
 // Points and directions in world or local space (left-handed: +X right, +Y up, +Z forward).
 #include <cmath>
+#include <iosfwd>
 
 #include "platform/math/scalar.h"
 #include "platform/math/vector2.h"
@@ -106,5 +107,8 @@ constexpr Vector3 Reflect(Vector3 direction, Vector3 normal) { return direction 
 inline bool Approximately(Vector3 a, Vector3 b, float maxDistance = 1e-5f) {
     return (a - b).SqrMagnitude() <= maxDistance * maxDistance;
 }
+
+// For logs and test failure messages.
+std::ostream& operator<<(std::ostream& out, Vector3 v);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Four-component vectors: homogeneous points and matrix rows and columns.
 #include <cmath>
+#include <iosfwd>
 
 #include "platform/math/scalar.h"
 #include "platform/math/vector3.h"
@@ -63,5 +64,8 @@ inline Vector4 Lerp(Vector4 a, Vector4 b, float t) { return LerpUnclamped(a, b, 
 inline bool Approximately(Vector4 a, Vector4 b, float maxDistance = 1e-5f) {
     return (a - b).SqrMagnitude() <= maxDistance * maxDistance;
 }
+
+// For logs and test failure messages.
+std::ostream& operator<<(std::ostream& out, Vector4 v);
 
 } // namespace platform

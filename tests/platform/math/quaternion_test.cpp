@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace platform {
 namespace {
 
@@ -79,6 +81,19 @@ TEST(Quaternion, EulerAtGimbalLockKeepsTheRotation) {
         SCOPED_TRACE(testing::Message() << "in " << in.x << " " << in.y << " " << in.z << " got " << e.x << " "
                                         << e.y << " " << e.z);
         EXPECT_TRUE(Approximately(Quaternion::FromEuler(e), q, 0.01f));
+    }
+    // Rotations composed in float carry rounding noise, which near the lock swamps the small
+    // terms the yaw and roll are read from.
+    for (float pitch : {89.99f, 90.0f, 90.001f, -90.0f, 270.0f}) {
+        for (int yaw = 0; yaw < 360; yaw += 37) {
+            for (int roll = 0; roll < 360; roll += 41) {
+                const Quaternion q = Quaternion::AngleAxis(static_cast<float>(yaw), Vector3::up) *
+                                     Quaternion::AngleAxis(pitch, Vector3::right) *
+                                     Quaternion::AngleAxis(static_cast<float>(roll), Vector3::forward);
+                ASSERT_TRUE(Approximately(Quaternion::FromEuler(q.EulerAngles()), q, 0.01f))
+                    << pitch << " " << yaw << " " << roll;
+            }
+        }
     }
     // Exactly at the lock the roll reads 0 and the yaw carries the combined turn.
     EXPECT_NEAR(DeltaAngle(Quaternion::FromEuler(90, 30, 20).EulerAngles().z, 0), 0.0f, 0.01f);
