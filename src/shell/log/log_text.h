@@ -25,8 +25,10 @@ public:
     }
     LogText(const platform::LogContext* context) : context_(context) {}
     LogText(const platform::LogContext& context) : context_(&context) {}
+    // Pointers go through the overloads above, so a null pointer always means "no text".
     template <typename T>
-        requires(!std::derived_from<T, platform::LogContext> && std::constructible_from<platform::TextArg, const T&>)
+        requires(!std::is_pointer_v<T> && !std::derived_from<T, platform::LogContext> &&
+                 std::constructible_from<platform::TextArg, const T&>)
     LogText(const T& value) : arg_(std::in_place, value) {}
 
     bool IsNull() const { return !arg_ && !context_; }

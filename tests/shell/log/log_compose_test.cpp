@@ -42,6 +42,10 @@ TEST_F(LogFacade, ComposesTheDecoratedText) {
         {"empty sender is still a sender", [] { A::Log("m", ""); }, "<color=#6b854a></color> ► m"},
         {"null sender", [] { A::Log("m", nullptr); }, "m"},
         {"null message", [] { A::Log(nullptr, "[S]"); }, "<color=#6b854a>[S]</color> ► "},
+        {"null char pointer", [] {
+             char* none = nullptr;
+             A::Log("m", none);
+         }, "m"},
     };
     for (const Composition& c : cases) {
         capture.Clear();
