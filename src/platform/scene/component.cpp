@@ -1,0 +1,130 @@
+#include "platform/scene/component.h"
+
+#include "platform/scene/hook_dispatcher.h"
+#include "platform/scene/scene_access.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/type_registry.h"
+#include "platform/scene/world.h"
+
+namespace platform {
+
+Component::Component() = default;
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return object_->GetTransform(); }
+
+World* Component::GetWorld() const { return object_ ? object_->GetWorld() : nullptr; }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (IsGone() || !object_ || !SceneAccess::IsLive(*object_) || !created_) return;
+    if (enabled) {
+        SceneAccess::EnableNow(*this);
+    } else if (live_enabled_) {
+        live_enabled_ = false;
+        SceneAccess::CallHook(*this, Hook::Disabled);
+    }
+}
+
+std::string Component::LogName() const {
+    return (object_ ? object_->Name() : std::string("?")) + " (" + (type_ ? type_->Name() : "Component") + ")";
+}
+
+void Component::Destroy() {
+    if (IsGone() || !object_) return;
+    if (this == static_cast<Component*>(&object_->GetTransform())) {
+        console::Error("a Transform goes with its object; destroy the object instead", this);
+        return;
+    }
+    HookDispatcher* dispatcher = SceneAccess::DispatcherOf(*object_);
+    SceneAccess::FlagGone(*this);
+    if (dispatcher) {
+        dispatcher->QueueDestroy(Id());
+    } else {
+        SceneAccess::FinishDestroy(Id());
+    }
+}
+
+Scheduler* Component::SchedulerFor(const char* what) const {
+    World* world = GetWorld();
+    if (!world || IsGone()) {
+        console::Error(std::string(what) + ": the component is not in a running scene", this);
+        return nullptr;
+    }
+    return &world->GetScheduler();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    Scheduler* scheduler = SchedulerFor("StartRoutine");
+    if (!scheduler) return {};
+    if (!IsActiveAndEnabled()) {
+        // Its object is inactive or it is disabled: the routine would never be stopped by a
+        // deactivation that already happened.
+        console::Error("StartRoutine: the component is not active and enabled", this);
+        return {};
+    }
+    return scheduler->Start(lifetime_, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle routine) {
+    if (World* world = GetWorld()) world->GetScheduler().Stop(routine);
+}
+
+void Component::StopAllRoutines() {
+    if (World* world = GetWorld()) world->GetScheduler().StopAll(lifetime_);
+}
+
+DelayHandle Component::After(double seconds, std::function<void()> callback, bool unscaled) {
+    Scheduler* scheduler = SchedulerFor("After");
+    return scheduler ? scheduler->After(lifetime_, seconds, std::move(callback), unscaled) : DelayHandle{};
+}
+
+DelayHandle Component::AfterSteps(int steps, std::function<void()> callback, bool unscaled) {
+    Scheduler* scheduler = SchedulerFor("AfterSteps");
+    return scheduler ? scheduler->AfterSteps(lifetime_, steps, std::move(callback), unscaled) : DelayHandle{};
+}
+
+void Component::CancelDelays() {
+    if (World* world = GetWorld()) world->GetScheduler().CancelDelays(lifetime_);
+}
+
+std::function<void()> Component::MethodCall(std::string_view method) const {
+    const MethodInfo* info = type_->FindMethod(method, ArgKind::Void);
+    if (!info) {
+        console::Error("no method " + std::string(method) + "() registered for " + type_->Name(), this);
+        return nullptr;
+    }
+    // Runs only while this component lives: timed calls die with its lifetime.
+    Component* self = const_cast<Component*>(this);
+    return [self, info] { info->Invoke(*self, MethodArgument{}); };
+}
+
+void Component::Invoke(std::string_view method, double delay) {
+    Scheduler* scheduler = SchedulerFor("Invoke");
+    if (!scheduler) return;
+    if (auto call = MethodCall(method)) scheduler->Invoke(lifetime_, std::string(method), std::move(call), delay);
+}
+
+void Component::InvokeRepeating(std::string_view method, double first, double period) {
+    Scheduler* scheduler = SchedulerFor("InvokeRepeating");
+    if (!scheduler) return;
+    if (auto call = MethodCall(method))
+        scheduler->InvokeRepeating(lifetime_, std::string(method), std::move(call), first, period);
+}
+
+void Component::CancelInvoke(std::string_view method) {
+    if (World* world = GetWorld()) world->GetScheduler().CancelInvoke(lifetime_, method);
+}
+
+void Component::CancelInvoke() {
+    if (World* world = GetWorld()) world->GetScheduler().CancelInvoke(lifetime_);
+}
+
+bool Component::IsInvoking(std::string_view method) const {
+    World* world = GetWorld();
+    return world && world->GetScheduler().IsInvoking(lifetime_, method);
+}
+
+} // namespace platform

@@ -1,0 +1,107 @@
+#pragma once
+// The base class of everything attached to a scene object.
+//
+// Hooks, in the order the engine calls them (override the ones you need):
+//   OnCreated      once, when the object is first active in the hierarchy (even while the
+//                  component itself is disabled); inside scene activation, instantiation,
+//                  Add<T>() on an active object, or the first activation of the object.
+//   OnEnabled      each time the component becomes enabled on an object active in the hierarchy.
+//   OnFirstFrame   once, before the first OnPhysicsStep or OnFrame; never inside the call that
+//                  created the object. Only for enabled components.
+//   OnPhysicsStep  every physics step (0.02 s of scaled time).
+//   OnFrame        every frame.  OnLateFrame: every frame, after routines and timed calls.
+//   OnDisabled     when it stops being enabled or its object stops being active.
+//   OnDestroyed    once, at removal, if OnCreated ran.
+// An exception escaping a hook is logged as an exception entry and the next callback runs.
+//
+// Components are made by Add<T>() or by the type registry's factory; the owner is set after the
+// constructor, so constructors must not touch Object().
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/flow/lifetime.h"
+#include "platform/flow/routine.h"
+#include "platform/flow/scheduler.h"
+#include "platform/scene/entity.h"
+
+namespace platform {
+
+class SceneObject;
+class Transform;
+class TypeInfo;
+class World;
+
+class Component : public SceneEntity {
+public:
+    Component();
+    ~Component() override;
+
+    SceneObject& Object() const { return *object_; }
+    Transform& GetTransform() const;
+    // The world the object's scene belongs to; null for templates and objects being built.
+    World* GetWorld() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy of a running scene.
+    bool IsActiveAndEnabled() const { return live_enabled_ && !IsGone(); }
+
+    const TypeInfo& Type() const { return *type_; }
+    // "ObjectName (TypeName)".
+    std::string LogName() const override;
+
+    // Deferred to the end of the frame; reads as gone at once.
+    void Destroy();
+
+    // What routines, delays, timed calls and event subscriptions of this component belong to.
+    const Lifetime& Life() const { return lifetime_; }
+
+    // Routines: the first step runs inside StartRoutine. They end when the object stops being
+    // active in the hierarchy or the component is destroyed. Starting one while the component
+    // is not active and enabled logs an error and starts nothing.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle routine);
+    void StopAllRoutines();
+
+    // Delayed calls owned by this component: they die when the object is deactivated.
+    DelayHandle After(double seconds, std::function<void()> callback, bool unscaled = false);
+    DelayHandle AfterSteps(int steps, std::function<void()> callback, bool unscaled = false);
+    void CancelDelays();
+
+    // Timed calls on scaled time, by the name of a method registered for this type without an
+    // argument. They keep running while the object is inactive; they stop on destroy or cancel.
+    // An unknown method name logs an error.
+    void Invoke(std::string_view method, double delay);
+    void InvokeRepeating(std::string_view method, double first, double period);
+    void CancelInvoke(std::string_view method);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view method) const;
+
+protected:
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
+
+private:
+    friend struct SceneAccess;
+    friend class SceneObject;
+    Scheduler* SchedulerFor(const char* what) const;
+    std::function<void()> MethodCall(std::string_view method) const;
+
+    SceneObject* object_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;       // OnCreated ran
+    bool live_enabled_ = false;  // OnEnabled ran and OnDisabled has not since
+    bool first_frame_done_ = false;
+    bool first_frame_queued_ = false;
+    Lifetime lifetime_{this};
+};
+
+} // namespace platform
