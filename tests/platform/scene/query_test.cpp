@@ -1,0 +1,116 @@
+// Component lookups on an object, in its hierarchy and across the loaded scenes.
+#include "scene_fixture.h"
+
+namespace platform::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::vector<std::string> Labels(const std::vector<Recorder*>& found) {
+    std::vector<std::string> labels;
+    for (const Recorder* recorder : found) labels.push_back(recorder->label);
+    return labels;
+}
+
+// Root(R) { A(a1, a2:Special) { A1(inactive: a3) }, B(b) }
+class SceneQueries : public SceneTest {
+protected:
+    SceneQueries() {
+        SceneObject& a = root.CreateChild("A");
+        a.Add<Recorder>("a1");
+        a.Add<SpecialRecorder>().label = "a2";
+        SceneObject& inactive = a.CreateChild("A1");
+        inactive.Add<Recorder>("a3");
+        inactive.SetActive(false);
+        root.CreateChild("B").Add<Recorder>("b");
+        root.Add<Recorder>("r");
+    }
+    SceneObject& root = scene.CreateObject("Root");
+};
+
+TEST_F(SceneQueries, InChildrenIsPreOrderAndSkipsInactiveUnlessAsked) {
+    EXPECT_THAT(Labels(root.FindAllInChildren<Recorder>()), ElementsAre("r", "a1", "a2", "b"));
+    EXPECT_THAT(Labels(root.FindAllInChildren<Recorder>(true)), ElementsAre("r", "a1", "a2", "a3", "b"));
+    EXPECT_EQ(root.FindInChildren<SpecialRecorder>()->label, "a2");
+    SceneObject& inactive = *root.Child(0).FindChild("A1");
+    EXPECT_EQ(inactive.FindInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(inactive.FindInChildren<Recorder>(true)->label, "a3");
+}
+
+TEST_F(SceneQueries, OnTheObjectMatchesDerivedTypesAndWorksWhileInactive) {
+    SceneObject& a = root.Child(0);
+    EXPECT_THAT(Labels(a.GetAll<Recorder>()), ElementsAre("a1", "a2"));
+    EXPECT_EQ(a.Get<SpecialRecorder>()->label, "a2");
+    EXPECT_EQ(a.Get<PingCounter>(), nullptr);
+    EXPECT_EQ(a.FindChild("A1")->Get<Recorder>()->label, "a3");
+    EXPECT_NE(a.Get<Transform>(), nullptr);
+}
+
+TEST_F(SceneQueries, InParentsStartsWithTheObjectItself) {
+    SceneObject& b = *root.FindChild("B");
+    EXPECT_EQ(b.FindInParents<Recorder>()->label, "b");
+    EXPECT_EQ(b.FindInParents<SpecialRecorder>(), nullptr);
+    SceneObject& inactive = *root.Child(0).FindChild("A1");
+    SceneObject& leaf = inactive.CreateChild("Leaf");
+    EXPECT_EQ(leaf.FindInParents<Recorder>(), root.Child(0).Get<Recorder>()) << "inactive ancestors are skipped";
+    EXPECT_EQ(leaf.FindInParents<Recorder>(true)->label, "a3");
+}
+
+TEST_F(SceneQueries, InterfacesAreFoundLikeBaseClasses) {
+    root.FindChild("B")->Add<PingCounter>().count = 2;
+    Pingable* found = root.FindInChildren<Pingable>();
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Pings(), 2);
+}
+
+TEST_F(SceneQueries, SceneWideLookupsSeeActiveObjectsOfAllRunningScenes) {
+    world.Scenes().Catalog().Add({"Other", 2, [](Scene& other) {
+                                      other.CreateObject("B").Add<Recorder>("other b");
+                                      other.CreateObject("Hidden").SetActive(false);
+                                  }});
+    world.Scenes().LoadNow("Other");
+    world.KeepAcrossLoads(world.Scenes().ActiveScene()->CreateObject("Kept").Add<Recorder>("kept").Object());
+
+    EXPECT_THAT(Labels(world.FindAll<Recorder>()), ElementsAre("r", "a1", "a2", "b", "other b", "kept"));
+    EXPECT_EQ(world.FindFirst<SpecialRecorder>()->label, "a2");
+    EXPECT_EQ(world.FindObject("B"), root.FindChild("B")) << "the first in lookup order";
+    EXPECT_EQ(world.FindObject("A1"), nullptr) << "inactive";
+    EXPECT_EQ(world.FindObject("Hidden"), nullptr);
+    EXPECT_EQ(world.FindObject("Kept")->GetScene(), &world.Scenes().Persistent());
+}
+
+TEST_F(SceneQueries, TagsMatchExactlyAndTheDefaultTagMatchesNoAuthoredTag) {
+    root.FindChild("B")->SetTag("MainCamera");
+    root.Child(0).FindChild("A1")->SetTag("MainCamera");  // inactive: never found
+    EXPECT_EQ(world.FindWithTag("MainCamera"), root.FindChild("B"));
+    EXPECT_THAT(world.FindAllWithTag("MainCamera"), ElementsAre(root.FindChild("B")));
+    EXPECT_THAT(world.FindAllWithTag(""), IsEmpty());
+    EXPECT_FALSE(root.CompareTag(""));
+    EXPECT_EQ(root.Tag(), kUntagged);
+}
+
+TEST_F(SceneQueries, LayersAreZeroToThirtyOne) {
+    root.SetLayer(31);
+    EXPECT_EQ(root.Layer(), 31);
+    EXPECT_THROW(root.SetLayer(32), std::out_of_range);
+    EXPECT_THROW(root.SetLayer(-1), std::out_of_range);
+    EXPECT_EQ(root.Layer(), 31);
+}
+
+TEST_F(SceneQueries, ChildAccessOutOfRangeIsAnError) {
+    EXPECT_EQ(root.ChildCount(), 2u);
+    EXPECT_EQ(root.Child(1).Name(), "B");
+    EXPECT_THROW(root.Child(2), std::out_of_range);
+    EXPECT_EQ(root.FindChild("A1"), nullptr) << "direct children only";
+}
+
+TEST_F(SceneQueries, TextFormNamesObjectAndType) {
+    EXPECT_EQ(root.LogName(), "Root (SceneObject)");
+    EXPECT_EQ(root.Get<Recorder>()->LogName(), "Root (Recorder)");
+    EXPECT_EQ(root.Child(0).Get<SpecialRecorder>()->LogName(), "A (SpecialRecorder)");
+    EXPECT_EQ(root.GetTransform().LogName(), "Root (Transform)");
+}
+
+} // namespace
+} // namespace platform::testing
