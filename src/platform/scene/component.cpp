@@ -28,8 +28,14 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+const TypeInfo& Component::Type() const {
+    // Set when attached; a component made outside an object finds its type on first use.
+    if (!type_) type_ = &RegisteredComponentType(typeid(*this));
+    return *type_;
+}
+
 std::string Component::LogName() const {
-    return (object_ ? object_->Name() : std::string("?")) + " (" + (type_ ? type_->Name() : "Component") + ")";
+    return (object_ ? object_->Name() : std::string("?")) + " (" + Type().Name() + ")";
 }
 
 void Component::Destroy() {

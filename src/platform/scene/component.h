@@ -47,7 +47,8 @@ public:
     // Enabled and on an object that is active in the hierarchy of a running scene.
     bool IsActiveAndEnabled() const { return live_enabled_ && !IsGone(); }
 
-    const TypeInfo& Type() const { return *type_; }
+    // The exact registered type (std::logic_error for an unregistered one).
+    const TypeInfo& Type() const;
     // "ObjectName (TypeName)".
     std::string LogName() const override;
 
@@ -95,7 +96,7 @@ private:
     std::function<void()> MethodCall(std::string_view method) const;
 
     SceneObject* object_ = nullptr;
-    const TypeInfo* type_ = nullptr;
+    mutable const TypeInfo* type_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;       // OnCreated ran
     bool live_enabled_ = false;  // OnEnabled ran and OnDisabled has not since

@@ -12,6 +12,7 @@ namespace platform {
 namespace scene_detail {
 
 Json FloatJson(float value) {
+    if (value == 0.0f) value = 0.0f;  // no "-0.0" in files
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, value);
     double shortest = value;
