@@ -1,0 +1,105 @@
+#pragma once
+// A render device: owns meshes, textures and render targets, draws a camera's view of a draw
+// list and a 2D canvas, and reads pixels back. Backends: GL ES 3 (gl_device.h) and null
+// (null_device.h). Handle bookkeeping lives here so both backends agree on it.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+
+#include "platform/math/bounds.h"
+#include "platform/render/camera.h"
+#include "platform/render/canvas.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/handles.h"
+#include "platform/render/image.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_data.h"
+
+namespace platform {
+
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    // "null", or the GL renderer's name.
+    virtual std::string Name() const = 0;
+    // False for the null device: nothing it draws can be read back.
+    virtual bool DrawsPixels() const = 0;
+
+    MeshHandle CreateMesh(const MeshData& mesh);
+    void DestroyMesh(MeshHandle mesh);
+    // The shared mesh of a primitive shape, made on first use.
+    MeshHandle Primitive(PrimitiveShape shape);
+    // Local-space bounds of a live mesh; none for a destroyed or unknown handle.
+    std::optional<Bounds> MeshBounds(MeshHandle mesh) const;
+
+    TextureHandle CreateTexture(const Image& image);
+    // Replaces the pixels, and the size when it differs.
+    void UpdateTexture(TextureHandle texture, const Image& image);
+    void DestroyTexture(TextureHandle texture);
+
+    // An offscreen colour target with a 24-bit depth buffer. Its colour can be drawn as a
+    // texture (TargetTexture) after rendering into it.
+    RenderTargetHandle CreateRenderTarget(int width, int height);
+    void DestroyRenderTarget(RenderTargetHandle target);
+    TextureHandle TargetTexture(RenderTargetHandle target) const;
+
+    // Where the next draws go; none means the context's own framebuffer (the window), whose
+    // size SetScreenSize gives.
+    void SetRenderTarget(RenderTargetHandle target);
+    RenderTargetHandle CurrentTarget() const { return current_; }
+    void SetScreenSize(int width, int height);
+    int TargetWidth() const;
+    int TargetHeight() const;
+
+    // One camera into the current target: clear per its clear mode inside its viewport, then
+    // the opaque meshes, the transparent ones back to front, then lines and sprites. Draws of
+    // destroyed meshes or textures are skipped.
+    virtual void RenderCamera(const Camera& camera, const DrawList& draws, const Lighting& lighting) = 0;
+    // Every enabled camera, in increasing depth (ties keep their order).
+    void RenderCameras(std::span<const Camera* const> cameras, const DrawList& draws, const Lighting& lighting);
+    // The canvas over the whole current target, in pixels.
+    virtual void DrawCanvas(const Canvas& canvas) = 0;
+    // The current target's pixels, bottom row first.
+    virtual Image ReadPixels() = 0;
+
+protected:
+    RenderDevice() = default;
+
+    struct TargetInfo {
+        int width = 0;
+        int height = 0;
+        TextureHandle color;
+    };
+
+    bool IsLiveTexture(TextureHandle t) const { return textures_.contains(t.id); }
+    const TargetInfo* Target(RenderTargetHandle t) const;
+
+    // What a backend does for each resource; ids are fresh and non-zero.
+    virtual void UploadMesh(std::uint32_t id, const MeshData& mesh) = 0;
+    virtual void ReleaseMesh(std::uint32_t id) = 0;
+    virtual void UploadTexture(std::uint32_t id, const Image& image) = 0;
+    virtual void ReleaseTexture(std::uint32_t id) = 0;
+    virtual void MakeTarget(std::uint32_t id, int width, int height, std::uint32_t colorTextureId) = 0;
+    virtual void ReleaseTarget(std::uint32_t id) = 0;
+    // 0: the context's own framebuffer.
+    virtual void BindTarget(std::uint32_t id) = 0;
+
+private:
+    std::uint32_t NextId() { return ++lastId_; }
+
+    std::uint32_t lastId_ = 0;
+    std::unordered_map<std::uint32_t, Bounds> meshes_;
+    std::unordered_map<std::uint32_t, bool> textures_;
+    std::unordered_map<std::uint32_t, TargetInfo> targets_;
+    std::unordered_map<int, MeshHandle> primitives_;
+    RenderTargetHandle current_;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+};
+
+} // namespace platform
