@@ -44,6 +44,12 @@ struct SceneAccess {
     static void AttachRoot(Scene& scene, std::unique_ptr<SceneObject> root);
     static void SetSceneOfSubtree(SceneObject& object, Scene* scene);
 
+    // Attaches a component made by the type registry's factory; file loaders build objects so.
+    static Component& AttachComponent(SceneObject& object, std::unique_ptr<Component> component,
+                                      const TypeInfo& type) {
+        return object.Attach(std::move(component), type);
+    }
+
     // Instantiation: a detached copy of the tree, recording every original-to-copy pair.
     static std::unique_ptr<SceneObject> CloneTree(const SceneObject& original, ReferenceMap& copies);
     static void RemapTree(SceneObject& copy, const ReferenceMap& copies);
