@@ -2,19 +2,28 @@
 
 #include <utility>
 
+#include "platform/scene/hook_mask.h"
 #include "platform/scene/scene_access.h"
+#include "platform/scene/type_info.h"
 
 namespace platform {
 
 namespace {
 
-void AppendComponents(SceneObject& object, std::vector<EntityId>& order) {
+template <class Orders>
+void AppendComponents(SceneObject& object, Orders& orders) {
     if (object.IsGone()) return;
     auto& components = SceneAccess::Components(object);
     // Index 0 is the transform, which has no hooks.
-    for (std::size_t i = 1; i < components.size(); ++i)
-        if (!components[i]->IsGone()) order.push_back(components[i]->Id());
-    for (auto& child : SceneAccess::Children(object)) AppendComponents(*child, order);
+    for (std::size_t i = 1; i < components.size(); ++i) {
+        const Component& component = *components[i];
+        if (component.IsGone()) continue;
+        const unsigned mask = component.Type().HookMask();
+        if (mask & scene_detail::kStepHook) orders.step.push_back(component.Id());
+        if (mask & scene_detail::kFrameHook) orders.frame.push_back(component.Id());
+        if (mask & scene_detail::kLateFrameHook) orders.late.push_back(component.Id());
+    }
+    for (auto& child : SceneAccess::Children(object)) AppendComponents(*child, orders);
 }
 
 } // namespace
@@ -46,22 +55,27 @@ void HookDispatcher::FlushFirstFrame() {
     }
 }
 
-const std::shared_ptr<const HookDispatcher::Order>& HookDispatcher::CurrentOrder() {
-    if (order_version_ != version_ || !order_) {
-        auto order = std::make_shared<Order>();
-        if (order_) order->reserve(order_->size());
+const std::shared_ptr<const HookDispatcher::Orders>& HookDispatcher::CurrentOrders() {
+    if (order_version_ != version_ || !orders_) {
+        auto orders = std::make_shared<Orders>();
+        if (orders_) {
+            orders->step.reserve(orders_->step.size());
+            orders->frame.reserve(orders_->frame.size());
+            orders->late.reserve(orders_->late.size());
+        }
         for (Scene* scene : scenes_in_order_())
-            for (auto& root : SceneAccess::Roots(*scene)) AppendComponents(*root, *order);
-        order_ = std::move(order);
+            for (auto& root : SceneAccess::Roots(*scene)) AppendComponents(*root, *orders);
+        orders_ = std::move(orders);
         order_version_ = version_;
     }
-    return order_;
+    return orders_;
 }
 
 void HookDispatcher::Run(Hook hook) {
-    // Held for the whole pass: a rebuild during the pass makes a new list.
-    const std::shared_ptr<const Order> order = CurrentOrder();
-    for (EntityId id : *order) {
+    // Held for the whole pass: a rebuild during the pass makes new lists.
+    const std::shared_ptr<const Orders> orders = CurrentOrders();
+    const Order& order = hook == Hook::PhysicsStep ? orders->step : hook == Hook::Frame ? orders->frame : orders->late;
+    for (EntityId id : order) {
         auto* component = static_cast<Component*>(FindEntity(id));
         if (!component || !SceneAccess::LiveEnabled(*component) || !SceneAccess::FirstFrameDone(*component))
             continue;

@@ -37,11 +37,15 @@ public:
 
 private:
     using Order = std::vector<EntityId>;
-    const std::shared_ptr<const Order>& CurrentOrder();
+    // One list per pass, holding only the components whose type overrides that pass's hook.
+    struct Orders {
+        Order step, frame, late;
+    };
+    const std::shared_ptr<const Orders>& CurrentOrders();
     void Run(Hook hook);
 
     std::function<std::vector<Scene*>()> scenes_in_order_;
-    std::shared_ptr<const Order> order_;
+    std::shared_ptr<const Orders> orders_;
     std::uint64_t version_ = 1;
     std::uint64_t order_version_ = 0;
     std::vector<EntityId> first_frame_;

@@ -15,10 +15,19 @@ const TypeInfo& RegisteredComponentType(const std::type_info& type) {
     return *info;
 }
 
+namespace {
+
+const TypeInfo& TransformType() {
+    static const TypeInfo& type = RegisteredComponentType(typeid(Transform));
+    return type;
+}
+
+} // namespace
+
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
-    Attach(std::move(transform), RegisteredComponentType(typeid(Transform)));
+    Attach(std::move(transform), TransformType());
 }
 
 SceneObject::~SceneObject() = default;
@@ -96,7 +105,7 @@ Component& SceneObject::ComponentAt(std::size_t index) const {
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
-    if (&type == &RegisteredComponentType(typeid(Transform)) && transform_ && component.get() != transform_)
+    if (&type == &TransformType() && component.get() != transform_)
         throw std::logic_error(LogName() + ": an object has exactly one Transform");
     Component& attached = *component;
     attached.object_ = this;

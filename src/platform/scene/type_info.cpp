@@ -50,10 +50,17 @@ std::unique_ptr<Asset> TypeInfo::CreateAsset() const {
     return make_asset_();
 }
 
-std::vector<const FieldInfo*> TypeInfo::Fields() const {
-    std::vector<const FieldInfo*> out = base_ ? base_->Fields() : std::vector<const FieldInfo*>{};
-    for (const auto& field : fields_) out.push_back(field.get());
-    return out;
+namespace scene_detail {
+std::uint64_t field_registrations = 1;
+} // namespace scene_detail
+
+const std::vector<const FieldInfo*>& TypeInfo::Fields() const {
+    if (all_fields_version_ != scene_detail::field_registrations) {
+        all_fields_ = base_ ? base_->Fields() : std::vector<const FieldInfo*>{};
+        for (const auto& field : fields_) all_fields_.push_back(field.get());
+        all_fields_version_ = scene_detail::field_registrations;
+    }
+    return all_fields_;
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view name) const {

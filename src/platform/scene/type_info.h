@@ -28,6 +28,11 @@ class TypeInfo;
 
 enum class TypeCategory { Component, Asset, Record };
 
+namespace scene_detail {
+// Bumped whenever a field is registered, so cached field lists know they are stale.
+extern std::uint64_t field_registrations;
+} // namespace scene_detail
+
 class FieldInfo {
 public:
     const std::string& Name() const { return name_; }
@@ -99,13 +104,15 @@ public:
     const TypeInfo* Base() const { return base_; }
     std::type_index CppType() const { return cpp_type_; }
     bool IsA(const TypeInfo& other) const;
+    // Components: which per-step and per-frame hooks the type overrides (see hook_mask.h).
+    unsigned HookMask() const { return hook_mask_; }
     // No factory: abstract types, the transform.
     bool CanCreate() const { return static_cast<bool>(make_component_) || static_cast<bool>(make_asset_); }
     std::unique_ptr<Component> CreateComponent() const;  // std::logic_error if it cannot
     std::unique_ptr<Asset> CreateAsset() const;          // std::logic_error if it cannot
 
     // Base types' fields first, then this type's, each in registration order.
-    std::vector<const FieldInfo*> Fields() const;
+    const std::vector<const FieldInfo*>& Fields() const;
     const FieldInfo* FindField(std::string_view name) const;
     // This type first, then its bases: a derived registration hides the base's.
     const MethodInfo* FindMethod(std::string_view name, ArgKind argument) const;
@@ -142,11 +149,15 @@ private:
     TypeCategory category_;
     const TypeInfo* base_;
     std::type_index cpp_type_;
+    unsigned hook_mask_ = 0;
     std::function<std::unique_ptr<Component>()> make_component_;
     std::function<std::unique_ptr<Asset>()> make_asset_;
     std::function<Json()> make_defaults_;
     mutable std::optional<Json> defaults_;
     std::vector<std::unique_ptr<FieldInfo>> fields_;
+    // Fields() with the bases', rebuilt when any type gains a field.
+    mutable std::vector<const FieldInfo*> all_fields_;
+    mutable std::uint64_t all_fields_version_ = 0;
     std::vector<std::unique_ptr<MethodInfo>> methods_;
 };
 

@@ -27,6 +27,7 @@
 
 #include "platform/scene/asset.h"
 #include "platform/scene/component.h"
+#include "platform/scene/hook_mask.h"
 #include "platform/scene/type_info.h"
 
 namespace platform {
@@ -155,6 +156,7 @@ public:
     TypeBuilder<T> AddComponentType(std::string name) {
         static_assert(std::is_base_of_v<Component, T> && std::is_base_of_v<Base, T>);
         TypeInfo& info = Add(std::move(name), TypeCategory::Component, FindBase(typeid(Base)), typeid(T));
+        info.hook_mask_ = scene_detail::HookMaskOf<T>();
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             info.make_component_ = [] { return std::make_unique<T>(); };
             info.make_defaults_ = [&info] {
@@ -235,6 +237,7 @@ std::unique_ptr<FieldInfo> TypeBuilder<T>::NewField(std::string name) {
     field->name_ = std::move(name);
     field->owner_ = &info_;
     info_.defaults_.reset();
+    ++scene_detail::field_registrations;
     return field;
 }
 

@@ -144,7 +144,7 @@ TEST_F(SceneHooks, OrderIsScenesInLoadOrderThenPreOrderThenAttachOrder) {
     world.Scenes().Catalog().Add({"Second", 2, [](Scene& s) { s.CreateObject("S").Add<Recorder>("S"); }});
     SceneObject& a = scene.CreateObject("A");
     a.Add<Recorder>("A1");
-    a.Add<Recorder>("A2");
+    a.Add<SpecialRecorder>("A2");  // hooks inherited from its base are dispatched too
     a.CreateChild("Child").Add<Recorder>("AC");
     world.Scenes().LoadNow("Second");
     scene.CreateObject("Late").Add<Recorder>("L");  // a new root of the first scene

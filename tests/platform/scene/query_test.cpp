@@ -19,7 +19,7 @@ protected:
     SceneQueries() {
         SceneObject& a = root.CreateChild("A");
         a.Add<Recorder>("a1");
-        a.Add<SpecialRecorder>().label = "a2";
+        a.Add<SpecialRecorder>("a2");
         SceneObject& inactive = a.CreateChild("A1");
         inactive.Add<Recorder>("a3");
         inactive.SetActive(false);

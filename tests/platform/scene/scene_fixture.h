@@ -66,8 +66,11 @@ private:
     }
 };
 
-// A second type for is-a queries.
-class SpecialRecorder : public Recorder {};
+// A second type for is-a queries; it inherits every hook from Recorder.
+class SpecialRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
+};
 
 // An interface some components implement.
 class Pingable {
