@@ -15,7 +15,12 @@
 // An exception escaping a hook is logged as an exception entry and the next callback runs.
 //
 // Components are made by Add<T>() or by the type registry's factory; the owner is set after the
-// constructor, so constructors must not touch Object().
+// constructor, so constructors must not touch Object(). Override hooks as protected or public.
+//
+// Other modules deliver their own callbacks (collisions and triggers, visibility, pointer
+// events, application pause and focus) through interfaces that components implement next to
+// this base; they find receivers with the object's queries and call them through GuardedCall
+// (platform/flow/guarded_call.h), so an exception there is logged like one from a hook.
 #include <functional>
 #include <string>
 #include <string_view>

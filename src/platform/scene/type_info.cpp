@@ -6,6 +6,7 @@
 #include "platform/scene/asset.h"
 #include "platform/scene/component.h"
 #include "platform/scene/data_error.h"
+#include "platform/scene/type_registry.h"
 
 namespace platform {
 
@@ -148,6 +149,27 @@ void TypeInfo::CopyFields(const Component& from, Component& to) const {
 void TypeInfo::RemapFields(Component& c, const ReferenceMap& map) const {
     CheckComponentType(c);
     RemapFields(static_cast<void*>(&c), map);
+}
+
+} // namespace platform
+
+namespace platform {
+
+void TypeInfo::CheckAssetType(const Asset& a) const {
+    const TypeInfo* exact = TypeRegistry::Global().Find(typeid(a));
+    if (category_ != TypeCategory::Asset || !exact || !exact->IsA(*this))
+        throw std::invalid_argument(a.LogName() + " is not a " + name_);
+}
+
+Json TypeInfo::WriteFields(const Asset& a, const ValueContext& context, const std::string& path,
+                           bool skipDefaults) const {
+    CheckAssetType(a);
+    return WriteFields(static_cast<const void*>(&a), context, path, skipDefaults);
+}
+
+void TypeInfo::ReadFields(Asset& a, const Json& fields, const ValueContext& context, const std::string& path) const {
+    CheckAssetType(a);
+    ReadFields(static_cast<void*>(&a), fields, context, path);
 }
 
 } // namespace platform

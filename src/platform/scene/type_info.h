@@ -137,6 +137,10 @@ public:
     void CopyFields(const Component& from, Component& to) const;
     void RemapFields(Component& c, const ReferenceMap& map) const;
 
+    Json WriteFields(const Asset& a, const ValueContext& context, const std::string& path,
+                     bool skipDefaults = false) const;
+    void ReadFields(Asset& a, const Json& fields, const ValueContext& context, const std::string& path) const;
+
 private:
     friend class TypeRegistry;
     template <class T>
@@ -144,6 +148,7 @@ private:
     TypeInfo(std::string name, TypeCategory category, const TypeInfo* base, std::type_index cppType)
         : name_(std::move(name)), category_(category), base_(base), cpp_type_(cppType) {}
     void CheckComponentType(const Component& c) const;
+    void CheckAssetType(const Asset& a) const;
 
     std::string name_;
     TypeCategory category_;

@@ -14,6 +14,10 @@
 //
 // Register a base before the types derived from it. Names and C++ types are unique; adding
 // either twice is a std::logic_error.
+//
+// A data file reads a component's fields with type.ReadFields(component, json, context, path)
+// (type = component.Type()), writes them with WriteFields(..., skipDefaults = true), and a plain
+// settings record goes through ValueTraits<Record>::Read / Write directly.
 #include <initializer_list>
 #include <map>
 #include <memory>

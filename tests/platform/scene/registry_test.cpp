@@ -53,6 +53,12 @@ public:
     int shards = 4;
 };
 
+class ShakePreset : public Asset {
+public:
+    float amplitude = 0.5f;
+    std::vector<float> curve;
+};
+
 void RegisterCupTypes() {
     static bool done = [] {
         RegisterTestTypes();
@@ -94,6 +100,9 @@ void RegisterCupTypes() {
             .Method("Arm", &Cup::Arm)
             .Method("Link", &Cup::Link);
         types.AddComponentType<GlassCup, Cup>("GlassCup").Field("shards", &GlassCup::shards);
+        types.AddAssetType<ShakePreset>("ShakePreset")
+            .Field("amplitude", &ShakePreset::amplitude)
+            .Field("curve", &ShakePreset::curve);
         return true;
     }();
     (void)done;
@@ -312,6 +321,21 @@ TEST_F(SceneRegistry, MethodsAreFoundByNameAndArgumentKind) {
                  std::invalid_argument);
     EXPECT_THROW(glass.FindMethod("Fill", ArgKind::Void)->Invoke(recorder, MethodArgument{}), std::invalid_argument)
         << "not a Cup";
+}
+
+TEST_F(SceneRegistry, AssetsAreMadeAndFilledByTheirType) {
+    const TypeInfo& type = *TypeRegistry::Global().Find("ShakePreset");
+    EXPECT_EQ(type.Category(), TypeCategory::Asset);
+    std::unique_ptr<Asset> asset = type.CreateAsset();
+    asset->SetName("spike_hit");
+    type.ReadFields(*asset, Json::parse(R"({"amplitude": 2, "curve": [0, 1, 0.5]})"), {}, "");
+    auto& preset = static_cast<ShakePreset&>(*asset);
+    EXPECT_EQ(preset.amplitude, 2.0f);
+    EXPECT_EQ(preset.curve, (std::vector<float>{0, 1, 0.5f}));
+    EXPECT_EQ(asset->LogName(), "spike_hit (ShakePreset)");
+    EXPECT_EQ(type.WriteFields(*asset, {}, "", true).dump(), R"({"amplitude":2.0,"curve":[0.0,1.0,0.5]})");
+    EXPECT_THROW(type.CreateComponent(), std::logic_error);
+    EXPECT_THROW(cupType.ReadFields(*asset, Json::object(), {}, ""), std::invalid_argument) << "not a Cup";
 }
 
 TEST_F(SceneRegistry, RegistrationMistakesAreCaughtAtOnce) {
