@@ -6,7 +6,8 @@
 namespace platform {
 
 int CircleSegments(float radius, float sweepDegrees) {
-    const float full = std::clamp(std::ceil(radius * 0.6f) + 12.0f, 12.0f, 96.0f);
+    // A multiple of four puts vertices on the axes, so circles reach their full extent.
+    const float full = std::ceil(std::clamp(radius * 0.6f + 12.0f, 12.0f, 96.0f) / 4.0f) * 4.0f;
     return std::max(1, static_cast<int>(std::ceil(full * std::fabs(sweepDegrees) / 360.0f)));
 }
 

@@ -66,6 +66,8 @@ public:
     virtual void DrawCanvas(const Canvas& canvas) = 0;
     // The current target's pixels, bottom row first.
     virtual Image ReadPixels() = 0;
+    // Blocks until everything drawn so far has finished; for timing frames.
+    virtual void WaitIdle() = 0;
 
 protected:
     RenderDevice() = default;

@@ -11,6 +11,7 @@ public:
     void RenderCamera(const Camera&, const DrawList&, const Lighting&) override {}
     void DrawCanvas(const Canvas&) override {}
     Image ReadPixels() override { return Image(TargetWidth(), TargetHeight()); }
+    void WaitIdle() override {}
 
 protected:
     void UploadMesh(std::uint32_t, const MeshData&) override {}

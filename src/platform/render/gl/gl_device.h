@@ -41,6 +41,7 @@ public:
     void RenderCamera(const Camera& camera, const DrawList& draws, const Lighting& lighting) override;
     void DrawCanvas(const Canvas& canvas) override;
     Image ReadPixels() override;
+    void WaitIdle() override { glFinish(); }
 
 protected:
     void UploadMesh(std::uint32_t id, const MeshData& mesh) override;
