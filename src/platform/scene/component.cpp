@@ -55,6 +55,16 @@ void Component::Destroy() {
 
 Scheduler* Component::SchedulerFor(const char* what) const {
     World* world = GetWorld();
+    if (!world || IsGone() || !SceneAccess::IsLive(*object_)) {
+        // A deactivation that already happened would never end what we start now.
+        console::Error(std::string(what) + ": the object is not active in a running scene", this);
+        return nullptr;
+    }
+    return &world->GetScheduler();
+}
+
+Scheduler* Component::TimedCallScheduler(const char* what) const {
+    World* world = GetWorld();
     if (!world || IsGone()) {
         console::Error(std::string(what) + ": the component is not in a running scene", this);
         return nullptr;
@@ -64,14 +74,7 @@ Scheduler* Component::SchedulerFor(const char* what) const {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     Scheduler* scheduler = SchedulerFor("StartRoutine");
-    if (!scheduler) return {};
-    if (!IsActiveAndEnabled()) {
-        // Its object is inactive or it is disabled: the routine would never be stopped by a
-        // deactivation that already happened.
-        console::Error("StartRoutine: the component is not active and enabled", this);
-        return {};
-    }
-    return scheduler->Start(lifetime_, std::move(routine));
+    return scheduler ? scheduler->Start(lifetime_, std::move(routine)) : RoutineHandle{};
 }
 
 void Component::StopRoutine(RoutineHandle routine) {
@@ -108,13 +111,13 @@ std::function<void()> Component::MethodCall(std::string_view method) const {
 }
 
 void Component::Invoke(std::string_view method, double delay) {
-    Scheduler* scheduler = SchedulerFor("Invoke");
+    Scheduler* scheduler = TimedCallScheduler("Invoke");
     if (!scheduler) return;
     if (auto call = MethodCall(method)) scheduler->Invoke(lifetime_, std::string(method), std::move(call), delay);
 }
 
 void Component::InvokeRepeating(std::string_view method, double first, double period) {
-    Scheduler* scheduler = SchedulerFor("InvokeRepeating");
+    Scheduler* scheduler = TimedCallScheduler("InvokeRepeating");
     if (!scheduler) return;
     if (auto call = MethodCall(method))
         scheduler->InvokeRepeating(lifetime_, std::string(method), std::move(call), first, period);

@@ -64,8 +64,9 @@ public:
     const Lifetime& Life() const { return lifetime_; }
 
     // Routines: the first step runs inside StartRoutine. They end when the object stops being
-    // active in the hierarchy or the component is destroyed. Starting one while the component
-    // is not active and enabled logs an error and starts nothing.
+    // active in the hierarchy or the component is destroyed. Starting one (or a delayed call)
+    // while the object is not active in a running scene logs an error and starts nothing; a
+    // disabled component on an active object may start them.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle routine);
     void StopAllRoutines();
@@ -98,6 +99,7 @@ private:
     friend struct SceneAccess;
     friend class SceneObject;
     Scheduler* SchedulerFor(const char* what) const;
+    Scheduler* TimedCallScheduler(const char* what) const;
     std::function<void()> MethodCall(std::string_view method) const;
 
     SceneObject* object_ = nullptr;

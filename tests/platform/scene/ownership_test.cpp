@@ -96,7 +96,7 @@ TEST_F(SceneOwnership, RoutineStartsInsideTheCall) {
     EXPECT_THAT(Only({"frame", "step1", "step2", "late"}), ElementsAre("R.step1", "A.frame", "R.step2", "A.late"));
 }
 
-TEST_F(SceneOwnership, NoRoutineStartsOnAnInactiveObject) {
+TEST_F(SceneOwnership, NoRoutineOrDelayStartsOnAnInactiveObject) {
     console::LogCapture log;
     Recorder& owner = Recorded("A");
     owner.Object().SetActive(false);
@@ -106,8 +106,15 @@ TEST_F(SceneOwnership, NoRoutineStartsOnAnInactiveObject) {
         co_return;
     };
     EXPECT_FALSE(owner.StartRoutine(routine()));
-    EXPECT_FALSE(ran);
-    EXPECT_EQ(log.Messages(LogKind::Error).size(), 1u);
+    EXPECT_FALSE(owner.After(0.0, [&ran] { ran = true; }));
+    owner.Object().SetActive(true);
+    world.RunFrames(2);
+    EXPECT_FALSE(ran) << "not even after reactivation";
+    EXPECT_EQ(log.Messages(LogKind::Error).size(), 2u);
+
+    owner.SetEnabled(false);
+    EXPECT_TRUE(owner.StartRoutine(routine())) << "a disabled component on an active object may";
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(SceneOwnership, TimedCallsGoByRegisteredMethodName) {
