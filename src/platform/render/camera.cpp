@@ -30,6 +30,13 @@ CameraView::CameraView(const Camera& camera, int targetWidth, int targetHeight)
     frustum_ = Frustum::FromViewProjection(viewProjection_);
 }
 
+float CameraView::PixelsPerUnitAt(float depth) const {
+    const float halfPixels = pixelRect_.height * 0.5f;
+    if (projectionKind_ == Projection::Orthographic) return halfPixels / orthographicSize_;
+    const float d = depth > nearClip_ ? depth : nearClip_;
+    return halfPixels / (d * std::tan(fieldOfView_ * kDegToRad * 0.5f));
+}
+
 Vector3 CameraView::WorldToViewportPoint(Vector3 world) const {
     const Vector3 inView = view_.MultiplyPoint3x4(world);
     const Vector4 clip = projection_ * Vector4{inView, 1.0f};

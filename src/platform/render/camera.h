@@ -66,6 +66,9 @@ public:
     Vector3 Eye() const { return viewToWorld_.GetPosition(); }
     Vector3 Forward() const { return viewToWorld_.MultiplyVector(Vector3::forward).Normalized(); }
 
+    // How many pixels one world unit spans at this view-space depth (for level of detail).
+    float PixelsPerUnitAt(float depth) const;
+
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;

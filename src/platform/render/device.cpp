@@ -18,6 +18,11 @@ void RenderDevice::DestroyMesh(MeshHandle mesh) {
     if (meshes_.erase(mesh.id) == 0) return;
     ReleaseMesh(mesh.id);
     std::erase_if(primitives_, [mesh](const auto& entry) { return entry.second == mesh; });
+    if (const auto coarse = coarse_.find(mesh.id); coarse != coarse_.end()) {
+        const MeshHandle other = coarse->second;
+        coarse_.erase(coarse);
+        DestroyMesh(other);
+    }
 }
 
 MeshHandle RenderDevice::Primitive(PrimitiveShape shape) {
@@ -25,7 +30,15 @@ MeshHandle RenderDevice::Primitive(PrimitiveShape shape) {
     if (const auto found = primitives_.find(key); found != primitives_.end()) return found->second;
     const MeshHandle mesh = CreateMesh(MakePrimitive(shape));
     primitives_[key] = mesh;
+    if (shape == PrimitiveShape::Sphere || shape == PrimitiveShape::Capsule || shape == PrimitiveShape::Cylinder) {
+        coarse_[mesh.id] = CreateMesh(MakePrimitive(shape, PrimitiveDetail::Coarse));
+    }
     return mesh;
+}
+
+MeshHandle RenderDevice::CoarseVersion(MeshHandle mesh) const {
+    const auto found = coarse_.find(mesh.id);
+    return found != coarse_.end() ? found->second : mesh;
 }
 
 std::optional<Bounds> RenderDevice::MeshBounds(MeshHandle mesh) const {

@@ -32,7 +32,8 @@ public:
 
     MeshHandle CreateMesh(const MeshData& mesh);
     void DestroyMesh(MeshHandle mesh);
-    // The shared mesh of a primitive shape, made on first use.
+    // The shared mesh of a primitive shape, made on first use. Backends draw its coarse
+    // version where it is small on screen.
     MeshHandle Primitive(PrimitiveShape shape);
     // Local-space bounds of a live mesh; none for a destroyed or unknown handle.
     std::optional<Bounds> MeshBounds(MeshHandle mesh) const;
@@ -79,6 +80,8 @@ protected:
     };
 
     bool IsLiveTexture(TextureHandle t) const { return textures_.contains(t.id); }
+    // The coarse version of a primitive's mesh, or the mesh itself when it has none.
+    MeshHandle CoarseVersion(MeshHandle mesh) const;
     const TargetInfo* Target(RenderTargetHandle t) const;
 
     // What a backend does for each resource; ids are fresh and non-zero.
@@ -99,6 +102,7 @@ private:
     std::unordered_map<std::uint32_t, bool> textures_;
     std::unordered_map<std::uint32_t, TargetInfo> targets_;
     std::unordered_map<int, MeshHandle> primitives_;
+    std::unordered_map<std::uint32_t, MeshHandle> coarse_;  // fine primitive id -> coarse mesh
     RenderTargetHandle current_;
     int screenWidth_ = 0;
     int screenHeight_ = 0;

@@ -28,6 +28,10 @@ struct MeshData {
 // looks along +Z. All centred on the origin.
 enum class PrimitiveShape { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
 
-MeshData MakePrimitive(PrimitiveShape shape);
+// Coarse meshes have fewer facets around curved shapes, for things small on screen: software
+// GL and phones pay per triangle. Cube, plane and quad are the same in both.
+enum class PrimitiveDetail { Fine, Coarse };
+
+MeshData MakePrimitive(PrimitiveShape shape, PrimitiveDetail detail = PrimitiveDetail::Fine);
 
 } // namespace platform

@@ -23,8 +23,12 @@ void MeshData::RecomputeBounds() {
 namespace {
 
 // Enough facets to read as round on a phone while keeping the flat-shaded look.
-constexpr int kAroundSegments = 20;
-constexpr int kSphereRings = 12;
+struct Facets {
+    int around;  // segments around Y
+    int rings;   // pole to pole, even
+};
+
+Facets FacetsFor(PrimitiveDetail detail) { return detail == PrimitiveDetail::Fine ? Facets{20, 12} : Facets{10, 6}; }
 
 class Builder {
 public:
@@ -83,8 +87,9 @@ Vector3 AroundY(float angle, float radius, float y) { return {std::cos(angle) * 
 
 // Rows of vertices around Y from the bottom pole to the top, for spheres and capsules. A
 // capsule is a sphere whose upper half is lifted by halfBody and lower half lowered by it.
-MeshData Lathe(float radius, float halfBody) {
+MeshData Lathe(float radius, float halfBody, Facets facets) {
     Builder b;
+    const int kSphereRings = facets.rings, kAroundSegments = facets.around;
     const int rings = kSphereRings + (halfBody > 0.0f ? 1 : 0);
     std::vector<std::uint32_t> rows;
     for (int ring = 0; ring <= rings; ++ring) {
@@ -118,8 +123,9 @@ MeshData Lathe(float radius, float halfBody) {
     return b.Finish();
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(Facets facets) {
     Builder b;
+    const int kAroundSegments = facets.around;
     const float radius = 0.5f, halfHeight = 1.0f;
     for (int s = 0; s < kAroundSegments; ++s) {
         const float a0 = 2.0f * kPi * s / kAroundSegments, a1 = 2.0f * kPi * (s + 1) / kAroundSegments;
@@ -157,12 +163,13 @@ MeshData Quad() {
 
 } // namespace
 
-MeshData MakePrimitive(PrimitiveShape shape) {
+MeshData MakePrimitive(PrimitiveShape shape, PrimitiveDetail detail) {
+    const Facets facets = FacetsFor(detail);
     switch (shape) {
         case PrimitiveShape::Cube: return Cube();
-        case PrimitiveShape::Sphere: return Lathe(0.5f, 0.0f);
-        case PrimitiveShape::Capsule: return Lathe(0.5f, 0.5f);
-        case PrimitiveShape::Cylinder: return Cylinder();
+        case PrimitiveShape::Sphere: return Lathe(0.5f, 0.0f, facets);
+        case PrimitiveShape::Capsule: return Lathe(0.5f, 0.5f, facets);
+        case PrimitiveShape::Cylinder: return Cylinder(facets);
         case PrimitiveShape::Plane: return Plane();
         case PrimitiveShape::Quad: return Quad();
     }

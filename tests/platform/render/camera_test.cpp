@@ -120,6 +120,17 @@ TEST(CameraConversions, ViewOverrideWinsOverThePose) {
     EXPECT_TRUE(Approximately(CameraView(camera, kWidth, kHeight).WorldToScreenPoint(Vector3::zero), before));
 }
 
+TEST(CameraConversions, PixelsPerUnitMatchTheProjection) {
+    for (const CameraCase& c : Cameras()) {
+        const CameraView view(c.camera, kWidth, kHeight);
+        // A unit step across the view at depth 8 covers what the conversions say it does.
+        const Vector3 a = view.Eye() + view.Forward() * 8.0f;
+        const Vector3 up = view.ViewToWorld().MultiplyVector(Vector3::up).Normalized();
+        const float measured = view.WorldToScreenPoint(a + up).y - view.WorldToScreenPoint(a).y;
+        EXPECT_NEAR(view.PixelsPerUnitAt(8.0f), std::fabs(measured), 0.5f) << c.name;
+    }
+}
+
 TEST(CameraConversions, CullingMaskSelectsLayers) {
     Camera camera;
     camera.cullingMask = (1u << 0) | (1u << 31);

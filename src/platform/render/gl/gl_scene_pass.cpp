@@ -12,8 +12,12 @@ namespace {
 
 struct Visible {
     const MeshDraw* draw;
-    float depth;  // view-space z of the bounds centre, for sorting blended draws
+    MeshHandle mesh;  // the draw's mesh, or its coarse version
+    float depth;      // view-space z of the bounds centre, for sorting blended draws
 };
+
+// Below this radius on screen the coarse facets are not noticed.
+constexpr float kCoarseBelowPixels = 48.0f;
 
 void FillInstance(Instance& out, const MeshDraw& d) {
     std::memcpy(out.model, d.world.Data(), sizeof(out.model));
@@ -79,14 +83,16 @@ void GlDevice::DrawMeshes(const CameraView& view, const Camera& camera, const Dr
         const Bounds world = TransformBounds(*local, d.world);
         if (!view.GetFrustum().Intersects(world)) continue;
         const float depth = view.View().MultiplyPoint3x4(world.center).z;
-        (d.material.Transparent() ? blended : opaque).push_back({&d, depth});
+        const float pixels = world.extents.Magnitude() * view.PixelsPerUnitAt(depth);
+        const MeshHandle mesh = pixels < kCoarseBelowPixels ? CoarseVersion(d.mesh) : d.mesh;
+        (d.material.Transparent() ? blended : opaque).push_back({&d, mesh, depth});
     }
     if (opaque.empty() && blended.empty()) return;
 
     // Opaque draws grouped by mesh and texture so each group is one instanced call; blended
     // ones back to front, each on its own.
     std::stable_sort(opaque.begin(), opaque.end(), [](const Visible& a, const Visible& b) {
-        if (a.draw->mesh.id != b.draw->mesh.id) return a.draw->mesh.id < b.draw->mesh.id;
+        if (a.mesh.id != b.mesh.id) return a.mesh.id < b.mesh.id;
         return a.draw->material.texture.id < b.draw->material.texture.id;
     });
     std::stable_sort(blended.begin(), blended.end(), [](const Visible& a, const Visible& b) { return a.depth > b.depth; });
@@ -116,8 +122,9 @@ void GlDevice::DrawMeshes(const CameraView& view, const Camera& camera, const Dr
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
-    auto drawGroup = [this](const MeshDraw& d, std::size_t first, std::size_t count) {
-        const auto mesh = meshes_.find(d.mesh.id);
+    auto drawGroup = [this](const Visible& v, std::size_t first, std::size_t count) {
+        const MeshDraw& d = *v.draw;
+        const auto mesh = meshes_.find(v.mesh.id);
         if (mesh == meshes_.end()) return;
         glBindVertexArray(mesh->second.vertexArray);
         PointInstanceAttributes(first);
@@ -127,10 +134,10 @@ void GlDevice::DrawMeshes(const CameraView& view, const Camera& camera, const Dr
     };
 
     for (std::size_t start = 0; start < opaque.size();) {
-        const MeshDraw& first = *opaque[start].draw;
+        const Visible& first = opaque[start];
         std::size_t end = start + 1;
-        while (end < opaque.size() && opaque[end].draw->mesh == first.mesh &&
-               opaque[end].draw->material.texture == first.material.texture) {
+        while (end < opaque.size() && opaque[end].mesh == first.mesh &&
+               opaque[end].draw->material.texture == first.draw->material.texture) {
             ++end;
         }
         drawGroup(first, start, end - start);
@@ -141,7 +148,7 @@ void GlDevice::DrawMeshes(const CameraView& view, const Camera& camera, const Dr
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (std::size_t i = 0; i < blended.size(); ++i) drawGroup(*blended[i].draw, opaque.size() + i, 1);
+        for (std::size_t i = 0; i < blended.size(); ++i) drawGroup(blended[i], opaque.size() + i, 1);
         glDepthMask(GL_TRUE);
     }
 }
