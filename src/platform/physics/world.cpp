@@ -1,0 +1,136 @@
+#include "platform/physics/world.h"
+
+#include "platform/physics/layer_filter.h"
+#include "platform/physics/world_impl.h"
+
+namespace platform::physics {
+
+void CollisionMatrix::Set(int a, int b, bool collide) {
+    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return;
+    if (collide) {
+        rows[a] |= 1u << b;
+        rows[b] |= 1u << a;
+    } else {
+        rows[a] &= ~(1u << b);
+        rows[b] &= ~(1u << a);
+    }
+}
+
+void TagObject(btCollisionObject& object, World::Impl* impl, OwnerKind kind, std::uint32_t id, int layer) {
+    object.setUserPointer(impl);
+    object.setUserIndex(static_cast<int>(kind));
+    object.setUserIndex2(static_cast<int>(id));
+    object.setUserIndex3(layer);
+    object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+}
+
+World::Impl::Impl(World& owner_, Vector3 gravity_) : owner(owner_), gravity(ToBt(gravity_)) {
+    InstallMaterialCallback();
+    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                      configuration.get());
+    world->setGravity(gravity);
+    filter = std::make_unique<LayerFilter>(*this);
+    world->getPairCache()->setOverlapFilterCallback(filter.get());
+}
+
+World::Impl::~Impl() {
+    // Constraints and objects leave the Bullet world before their owners are freed.
+    for (auto& joint : joints)
+        if (joint) RemoveJointFromWorld(*joint);
+    for (auto& body : bodies)
+        if (body) RemoveFromWorld(*body);
+    for (auto& collider : colliders)
+        if (collider) RemoveStandalone(*collider);
+}
+
+BodyRecord* World::Impl::Find(BodyId id) const {
+    return id.value < bodies.size() ? bodies[id.value].get() : nullptr;
+}
+ColliderRecord* World::Impl::Find(ColliderId id) const {
+    return id.value < colliders.size() ? colliders[id.value].get() : nullptr;
+}
+JointRecord* World::Impl::Find(JointId id) const {
+    return id.value < joints.size() ? joints[id.value].get() : nullptr;
+}
+
+BodyRecord* World::Impl::BodyOf(const btCollisionObject* object) const {
+    if (object->getUserIndex() != static_cast<int>(OwnerKind::Body)) return nullptr;
+    return Find(BodyId{static_cast<std::uint32_t>(object->getUserIndex2())});
+}
+
+ColliderRecord* World::Impl::ColliderOf(const btCollisionObject* object, int childIndex) const {
+    if (object->getUserIndex() == static_cast<int>(OwnerKind::Collider))
+        return Find(ColliderId{static_cast<std::uint32_t>(object->getUserIndex2())});
+    const BodyRecord* body = BodyOf(object);
+    if (!body || body->solids.empty()) return nullptr;
+    // A body without a compound has exactly one solid collider.
+    const std::size_t index = body->compound ? static_cast<std::size_t>(childIndex) : 0;
+    return index < body->solids.size() ? Find(body->solids[index]) : nullptr;
+}
+
+void World::Impl::RefreshAabbs() {
+    if (!aabbsStale) return;
+    world->updateAabbs();
+    aabbsStale = false;
+}
+
+World::World(Vector3 gravity) : impl_(std::make_unique<Impl>(*this, gravity)) {}
+World::~World() = default;
+
+Vector3 World::Gravity() const { return FromBt(impl_->gravity); }
+
+void World::SetGravity(Vector3 gravity) {
+    impl_->gravity = ToBt(gravity);
+    impl_->world->setGravity(impl_->gravity);
+    for (auto& body : impl_->bodies)
+        if (body) impl_->ApplyGravity(*body);
+}
+
+const CollisionMatrix& World::Matrix() const { return impl_->matrix; }
+
+void World::SetMatrix(const CollisionMatrix& matrix) {
+    impl_->matrix = matrix;
+    for (auto& body : impl_->bodies)
+        if (body) body->refilter = true;
+    for (auto& collider : impl_->colliders)
+        if (collider) collider->refilter = true;
+}
+
+const StepReports& World::Reports() const { return impl_->reports; }
+
+void World::Step(float dt) {
+    Impl& impl = *impl_;
+    if (!(dt > 0.0f)) return;
+    impl.lastDt = dt;
+    impl.reports.contacts.clear();
+    impl.reports.triggers.clear();
+    impl.reports.jointBreaks.clear();
+    // Layer changes: a new proxy makes the broadphase pair the object afresh.
+    for (auto& body : impl.bodies) {
+        if (body && body->refilter) {
+            body->refilter = false;
+            if (body->active) impl.world->refreshBroadphaseProxy(body->rigid.get());
+        }
+    }
+    for (auto& collider : impl.colliders) {
+        if (collider && collider->refilter) {
+            collider->refilter = false;
+            if (collider->inWorld) impl.world->refreshBroadphaseProxy(collider->object.get());
+        }
+    }
+    impl.ApplySprings(dt);
+    impl.PrepareBodies(dt);
+    // One step of exactly dt: no sub-stepping, no interpolation.
+    impl.world->stepSimulation(dt, 0, dt);
+    impl.aabbsStale = true;
+    for (auto& body : impl.bodies)
+        if (body && body->active && !body->kinematic) impl.SyncAttachedTriggers(*body);
+    impl.CheckBreaks(dt);
+    impl.CollectReports();
+}
+
+} // namespace platform::physics
