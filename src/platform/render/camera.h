@@ -14,6 +14,7 @@
 #include "platform/math/rect.h"
 #include "platform/math/vector2.h"
 #include "platform/render/frustum.h"
+#include "platform/render/handles.h"
 #include "platform/render/ray.h"
 
 namespace platform {
@@ -39,6 +40,7 @@ struct Camera {
     bool enabled = true;
     std::uint32_t cullingMask = 0xFFFFFFFFu;  // bit n draws layer n
     Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};    // normalised, of the render target
+    RenderTargetHandle target;                // none: whatever target the device draws to
 
     // World-to-view matrix set from outside (the camera shake); rendering, conversions and
     // culling all use it while it is set. View space looks along +Z.

@@ -122,6 +122,14 @@ int RenderDevice::TargetHeight() const {
     return info != nullptr ? info->height : screenHeight_;
 }
 
+void RenderDevice::RenderCamera(const Camera& camera, const DrawList& draws, const Lighting& lighting) {
+    const RenderTargetHandle previous = current_;
+    const bool ownTarget = camera.target && Target(camera.target) != nullptr && camera.target != previous;
+    if (ownTarget) SetRenderTarget(camera.target);
+    DrawCamera(camera, draws, lighting);
+    if (ownTarget) SetRenderTarget(previous);
+}
+
 void RenderDevice::RenderCameras(std::span<const Camera* const> cameras, const DrawList& draws,
                                  const Lighting& lighting) {
     std::vector<const Camera*> order;

@@ -57,10 +57,10 @@ public:
     int TargetWidth() const;
     int TargetHeight() const;
 
-    // One camera into the current target: clear per its clear mode inside its viewport, then
-    // the opaque meshes, the transparent ones back to front, then lines and sprites. Draws of
-    // destroyed meshes or textures are skipped.
-    virtual void RenderCamera(const Camera& camera, const DrawList& draws, const Lighting& lighting) = 0;
+    // One camera into its own target, or the current one: clear per its clear mode inside its
+    // viewport, then the opaque meshes, the transparent ones back to front, then lines,
+    // sprites and world text. Draws of destroyed meshes or textures are skipped.
+    void RenderCamera(const Camera& camera, const DrawList& draws, const Lighting& lighting);
     // Every enabled camera, in increasing depth (ties keep their order).
     void RenderCameras(std::span<const Camera* const> cameras, const DrawList& draws, const Lighting& lighting);
     // The canvas over the whole current target, in pixels.
@@ -93,6 +93,8 @@ protected:
     virtual void ReleaseTarget(std::uint32_t id) = 0;
     // 0: the context's own framebuffer.
     virtual void BindTarget(std::uint32_t id) = 0;
+    // Draws one camera into the bound target, of the given size.
+    virtual void DrawCamera(const Camera& camera, const DrawList& draws, const Lighting& lighting) = 0;
 
 private:
     std::uint32_t NextId() { return ++lastId_; }

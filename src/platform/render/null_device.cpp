@@ -8,7 +8,6 @@ class NullDevice final : public RenderDevice {
 public:
     std::string Name() const override { return "null"; }
     bool DrawsPixels() const override { return false; }
-    void RenderCamera(const Camera&, const DrawList&, const Lighting&) override {}
     void DrawCanvas(const Canvas&) override {}
     Image ReadPixels() override { return Image(TargetWidth(), TargetHeight()); }
     void WaitIdle() override {}
@@ -21,6 +20,7 @@ protected:
     void MakeTarget(std::uint32_t, int, int, std::uint32_t) override {}
     void ReleaseTarget(std::uint32_t) override {}
     void BindTarget(std::uint32_t) override {}
+    void DrawCamera(const Camera&, const DrawList&, const Lighting&) override {}
 };
 
 } // namespace

@@ -106,9 +106,14 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Open(int width, int height
     return renderer;
 }
 
+void WriteScreenshot(RenderDevice& device, const std::string& path) {
+    if (!device.DrawsPixels()) throw RenderError(path + ": the " + device.Name() + " device draws no pixels to save");
+    WritePng(path, device.ReadPixels());
+}
+
 void OffscreenRenderer::SavePng(const std::string& path) {
     device_->SetRenderTarget(target_);
-    WritePng(path, device_->ReadPixels());
+    WriteScreenshot(*device_, path);
 }
 
 } // namespace platform

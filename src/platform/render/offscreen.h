@@ -8,6 +8,10 @@
 
 namespace platform {
 
+// The device's current target written as a PNG (through a temporary file, so an older shot
+// is never half-overwritten). Throws RenderError, also for a device that draws no pixels.
+void WriteScreenshot(RenderDevice& device, const std::string& path);
+
 // A GL ES 3 context with no surface, current on the creating thread.
 class OffscreenContext {
 public:

@@ -50,15 +50,44 @@ void AppendRibbon(const LineDraw& line, Vector3 eye, std::vector<ColorVertex>& o
     }
 }
 
-void AppendSprite(const SpriteDraw& s, std::vector<ColorVertex>& out) {
+void AppendSprite(const SpriteDraw& s, Vector3 cameraRight, Vector3 cameraUp, std::vector<ColorVertex>& out) {
     const float x0 = -s.pivot.x * s.size.x, x1 = x0 + s.size.x;
     const float y0 = -s.pivot.y * s.size.y, y1 = y0 + s.size.y;
+    auto place = [&](float x, float y) {
+        if (!s.billboard) return s.world.MultiplyPoint3x4({x, y, 0});
+        const Vector3 scale = s.world.GetLossyScale();
+        return s.world.GetPosition() + cameraRight * (x * std::fabs(scale.x)) + cameraUp * (y * std::fabs(scale.y));
+    };
     const std::uint32_t rgba = PackColor(s.color);
-    const ColorVertex a{s.world.MultiplyPoint3x4({x0, y0, 0}), {s.uv.XMin(), s.uv.YMin()}, rgba};
-    const ColorVertex b{s.world.MultiplyPoint3x4({x1, y0, 0}), {s.uv.XMax(), s.uv.YMin()}, rgba};
-    const ColorVertex c{s.world.MultiplyPoint3x4({x1, y1, 0}), {s.uv.XMax(), s.uv.YMax()}, rgba};
-    const ColorVertex d{s.world.MultiplyPoint3x4({x0, y1, 0}), {s.uv.XMin(), s.uv.YMax()}, rgba};
+    const ColorVertex a{place(x0, y0), {s.uv.XMin(), s.uv.YMin()}, rgba};
+    const ColorVertex b{place(x1, y0), {s.uv.XMax(), s.uv.YMin()}, rgba};
+    const ColorVertex c{place(x1, y1), {s.uv.XMax(), s.uv.YMax()}, rgba};
+    const ColorVertex d{place(x0, y1), {s.uv.XMin(), s.uv.YMax()}, rgba};
     out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+void AppendWorldText(const WorldTextDraw& t, std::vector<ColorVertex>& out) {
+    if (t.style.size <= 0.0f || t.text.empty()) return;
+    // Laid out as if in pixels at a comfortable size, since layout snaps to whole units, then
+    // scaled down into world units.
+    constexpr float kLayoutSize = 64.0f;
+    const float toWorld = t.style.size / kLayoutSize;
+    TextStyle style = t.style;
+    style.size = kLayoutSize;
+    const Rect box{0.0f, 0.0f, t.boxSize.x / toWorld, t.boxSize.y / toWorld};
+    const Font& font = t.style.font != nullptr ? *t.style.font : Font::Default();
+    const Vector2 origin{t.pivot.x * t.boxSize.x, t.pivot.y * t.boxSize.y};
+    const std::uint32_t rgba = PackColor(t.style.color);
+    auto place = [&](float x, float y) { return t.world.MultiplyPoint3x4({x * toWorld - origin.x, y * toWorld - origin.y, 0}); };
+    for (const GlyphQuad& q : font.Layout(t.text, box, style)) {
+        const Rect& s = q.screen;
+        const Rect& uv = q.uv;
+        const ColorVertex a{place(s.XMin(), s.YMin()), {uv.XMin(), uv.YMin()}, rgba};
+        const ColorVertex b{place(s.XMax(), s.YMin()), {uv.XMax(), uv.YMin()}, rgba};
+        const ColorVertex c{place(s.XMax(), s.YMax()), {uv.XMax(), uv.YMax()}, rgba};
+        const ColorVertex d{place(s.XMin(), s.YMax()), {uv.XMin(), uv.YMax()}, rgba};
+        out.insert(out.end(), {a, b, c, a, c, d});
+    }
 }
 
 } // namespace platform

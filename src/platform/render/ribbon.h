@@ -12,6 +12,11 @@ namespace platform {
 // a point far behind it along -forward (the ribbon faces the direction to the eye).
 void AppendRibbon(const LineDraw& line, Vector3 eye, std::vector<ColorVertex>& out);
 
-void AppendSprite(const SpriteDraw& sprite, std::vector<ColorVertex>& out);
+// cameraRight and cameraUp (world space) orient billboards; other sprites ignore them.
+void AppendSprite(const SpriteDraw& sprite, Vector3 cameraRight, Vector3 cameraUp, std::vector<ColorVertex>& out);
+
+// Glyph quads of world text, textured with the font's atlas (the text's style.font, or the
+// default font).
+void AppendWorldText(const WorldTextDraw& text, std::vector<ColorVertex>& out);
 
 } // namespace platform

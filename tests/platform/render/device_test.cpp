@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/null_device.h"
+#include "platform/render/offscreen.h"
 #include "platform/render/render_error.h"
 
 namespace platform {
@@ -58,6 +59,16 @@ TEST(NullDevice, RenderTargetsChangeTheTargetSize) {
     EXPECT_FALSE(device->CurrentTarget());
     EXPECT_EQ(device->TargetWidth(), 100);
     EXPECT_THROW(device->CreateRenderTarget(0, 10), RenderError);
+}
+
+TEST(NullDevice, HasNoScreenshotToWrite) {
+    const auto device = CreateNullDevice(10, 10);
+    try {
+        WriteScreenshot(*device, "/tmp/never_written.png");
+        FAIL() << "no error";
+    } catch (const RenderError& error) {
+        EXPECT_NE(std::string(error.what()).find("/tmp/never_written.png"), std::string::npos);
+    }
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // Small scenes drawn offscreen with software GL and checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "offscreen_fixture.h"
 #include "platform/render/canvas.h"
 #include "platform/render/device.h"
+#include "platform/render/image_codec.h"
 
 namespace platform::testing {
 namespace {
@@ -182,6 +185,54 @@ TEST_F(RenderScene, RenderTargetTextureCanBeDrawnElsewhere) {
     EXPECT_TRUE(PixelNear(Read(), 8, 8, {255, 255, 0, 255}, 1));
     Device().DestroyRenderTarget(small);
     EXPECT_FALSE(Device().TargetTexture(small));
+}
+
+TEST_F(RenderScene, CameraWithItsOwnTargetLeavesTheCurrentOneAlone) {
+    const RenderTargetHandle small = Device().CreateRenderTarget(8, 8);
+    Device().RenderCamera(FrontCamera(), DrawList{}, Lighting{});
+    Camera toTexture = FrontCamera();
+    toTexture.clearColor = Color::green;
+    toTexture.target = small;
+    Device().RenderCamera(toTexture, DrawList{}, Lighting{});
+    EXPECT_EQ(Device().CurrentTarget(), renderer_->Target());
+    EXPECT_TRUE(PixelNear(Read(), 4, 4, kSkyPixel, 0));
+    Device().SetRenderTarget(small);
+    EXPECT_TRUE(PixelNear(Read(), 4, 4, {0, 255, 0, 255}, 0));
+    Device().DestroyRenderTarget(small);
+}
+
+TEST_F(RenderScene, WorldTextShowsWhereItStands) {
+    DrawList list;
+    WorldTextDraw text;
+    text.text = "88";
+    text.style.size = 2.0f;
+    text.style.color = Color::white;
+    text.style.horizontal = HorizontalAlign::Center;
+    text.style.vertical = VerticalAlign::Middle;
+    text.boxSize = {3, 2};
+    list.texts.push_back(text);
+    Device().RenderCamera(FrontCamera(), list, Lighting{});
+    const Image image = Read();
+    int ink = 0;
+    for (int y = kHeight / 2 - 20; y < kHeight / 2 + 20; ++y) {
+        for (int x = kWidth / 2 - 20; x < kWidth / 2 + 20; ++x) ink += image.At(x, y).r > 128 ? 1 : 0;
+    }
+    EXPECT_GT(ink, 50);
+    EXPECT_TRUE(PixelNear(image, 2, 2, kSkyPixel, 0));
+}
+
+TEST_F(RenderScene, ScreenshotIsAPngOfTheTarget) {
+    DrawList list;
+    list.meshes.push_back(Draw(Device().Primitive(PrimitiveShape::Cube), Color::red));
+    Device().RenderCamera(FrontCamera(), list, Lighting{});
+    const std::string path = ::testing::TempDir() + "corvane_render_shot.png";
+    renderer_->SavePng(path);
+    const Image shot = ReadImageFile(path);
+    EXPECT_EQ(shot.width, kWidth);
+    EXPECT_EQ(shot.height, kHeight);
+    EXPECT_TRUE(IsRed(shot.At(kWidth / 2, kHeight / 2)));
+    EXPECT_TRUE(PixelNear(shot, 0, kHeight - 1, kSkyPixel, 1));
+    std::remove(path.c_str());
 }
 
 using RenderCanvas = OffscreenTest;

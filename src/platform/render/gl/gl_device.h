@@ -38,7 +38,6 @@ public:
 
     std::string Name() const override { return name_; }
     bool DrawsPixels() const override { return true; }
-    void RenderCamera(const Camera& camera, const DrawList& draws, const Lighting& lighting) override;
     void DrawCanvas(const Canvas& canvas) override;
     Image ReadPixels() override;
     void WaitIdle() override { glFinish(); }
@@ -51,6 +50,7 @@ protected:
     void MakeTarget(std::uint32_t id, int width, int height, std::uint32_t colorTextureId) override;
     void ReleaseTarget(std::uint32_t id) override;
     void BindTarget(std::uint32_t id) override;
+    void DrawCamera(const Camera& camera, const DrawList& draws, const Lighting& lighting) override;
 
 private:
     // The GL texture for a handle; the white texture for none or a destroyed one.

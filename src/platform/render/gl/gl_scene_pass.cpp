@@ -62,7 +62,7 @@ void GlDevice::ApplyClear(const Camera& camera, const Rect& px) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlDevice::RenderCamera(const Camera& camera, const DrawList& draws, const Lighting& lighting) {
+void GlDevice::DrawCamera(const Camera& camera, const DrawList& draws, const Lighting& lighting) {
     const int width = TargetWidth(), height = TargetHeight();
     if (width <= 0 || height <= 0) return;
     const CameraView view(camera, width, height);
@@ -154,7 +154,7 @@ void GlDevice::DrawMeshes(const CameraView& view, const Camera& camera, const Dr
 }
 
 void GlDevice::DrawUnlit(const CameraView& view, const Camera& camera, const DrawList& draws) {
-    if (draws.lines.empty() && draws.sprites.empty()) return;
+    if (draws.lines.empty() && draws.sprites.empty() && draws.texts.empty()) return;
     // Ribbons face the eye; an orthographic camera's "eye" is far back along its forward.
     const Vector3 eye = camera.projection == Projection::Perspective ? view.Eye()
                                                                       : view.Eye() - view.Forward() * 1.0e5f;
@@ -177,6 +177,8 @@ void GlDevice::DrawUnlit(const CameraView& view, const Camera& camera, const Dra
         DrawColorVertices(stream_.data(), stream_.size(), TextureFor(line.texture));
     }
 
+    const Vector3 right = view.ViewToWorld().MultiplyVector(Vector3::right).Normalized();
+    const Vector3 up = view.ViewToWorld().MultiplyVector(Vector3::up).Normalized();
     std::vector<std::pair<float, const SpriteDraw*>> sprites;
     for (const SpriteDraw& s : draws.sprites) {
         if (camera.DrawsLayer(s.layer)) sprites.emplace_back(view.View().MultiplyPoint3x4(s.world.GetPosition()).z, &s);
@@ -186,9 +188,19 @@ void GlDevice::DrawUnlit(const CameraView& view, const Camera& camera, const Dra
         const TextureHandle texture = sprites[start].second->texture;
         stream_.clear();
         std::size_t end = start;
-        while (end < sprites.size() && sprites[end].second->texture == texture) AppendSprite(*sprites[end++].second, stream_);
+        while (end < sprites.size() && sprites[end].second->texture == texture) {
+            AppendSprite(*sprites[end++].second, right, up, stream_);
+        }
         DrawColorVertices(stream_.data(), stream_.size(), TextureFor(texture));
         start = end;
+    }
+
+    for (const WorldTextDraw& text : draws.texts) {
+        if (!camera.DrawsLayer(text.layer)) continue;
+        stream_.clear();
+        AppendWorldText(text, stream_);
+        const Font& font = text.style.font != nullptr ? *text.style.font : Font::Default();
+        DrawColorVertices(stream_.data(), stream_.size(), FontAtlas(font));
     }
     glDepthMask(GL_TRUE);
 }
