@@ -1,7 +1,8 @@
-#include "app/options.h"
-
 #include <cstdio>
 #include <stdexcept>
+
+#include "app/game_run.h"
+#include "app/options.h"
 
 int main(int argc, char** argv) {
     app::Options options;
@@ -16,6 +17,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.headless)
-        std::puts("corvane: there is no renderer yet, so the game runs headless.");
-    return 0;
+        std::puts("corvane: the window comes with the renderer; until then the game runs headless.");
+    return app::RunGame(options);
 }
