@@ -82,6 +82,26 @@ TEST_F(RenderScene, NearerMeshHidesTheFartherOneWhateverTheOrder) {
     EXPECT_TRUE(IsRed(Read().At(kWidth / 2, kHeight / 2)));
 }
 
+TEST_F(RenderScene, FacesTurnedToTheLightAreBrighter) {
+    // Seen from above, the centre pixel is on the cube's top face.
+    Camera above = FrontCamera();
+    above.position = {0, 5, 0};
+    above.rotation = Quaternion::FromEuler(90, 0, 0);
+    DrawList list;
+    list.meshes.push_back(Draw(Device().Primitive(PrimitiveShape::Cube), Color::white));
+    auto topShade = [&](Vector3 lightTravels) {
+        Lighting lighting;
+        lighting.direction = lightTravels;
+        Device().RenderCamera(above, list, lighting);
+        return static_cast<int>(Read().At(kWidth / 2, kHeight / 2).r);
+    };
+    const int litFromAbove = topShade({0, -1, 0});
+    const int litFromBelow = topShade({0, 1, 0});
+    const int grazing = topShade({1, -0.2f, 0});
+    EXPECT_GT(litFromAbove, grazing + 20);
+    EXPECT_GT(grazing, litFromBelow);
+}
+
 TEST_F(RenderScene, EmissionLightsAFaceTheLightMisses) {
     Lighting dark;
     dark.intensity = 0;

@@ -8,7 +8,6 @@ namespace platform::gl {
 
 const char* const kLitVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aModel0;
 layout(location = 4) in vec4 aModel1;
@@ -18,7 +17,6 @@ layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aEmission;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
-out vec3 vNormal;
 out vec2 vUv;
 flat out vec4 vColor;
 flat out vec3 vEmission;
@@ -26,7 +24,6 @@ void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(model) * aNormal;
     vUv = aUv;
     vColor = aColor;
     vEmission = aEmission.rgb;
@@ -35,12 +32,12 @@ void main() {
 )";
 
 // Faces take the normal of their plane (from screen-space derivatives), which gives the
-// flat-shaded look on every mesh without duplicating vertices; the interpolated normal only
-// says which side is out.
+// flat-shaded look on every mesh without duplicating vertices. Back faces are culled and
+// meshes are wound counter-clockwise from outside, so the facing tells which side is out;
+// no normal needs to reach the fragment shader, which keeps software GL's vertex work down.
 const char* const kLitFragment = R"(#version 300 es
 precision highp float;
 in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
 flat in vec4 vColor;
 flat in vec3 vEmission;
@@ -52,7 +49,7 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    if (dot(n, vNormal) < 0.0) n = -n;
+    if (gl_FrontFacing) n = -n;
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec4 base = vColor * texture(uTexture, vUv);

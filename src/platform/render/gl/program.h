@@ -18,7 +18,7 @@ extern const char* const kUnlitFragment;
 // Vertex attribute slots shared by the shaders and the buffer layouts.
 enum Attribute : GLuint {
     kPosition = 0,
-    kNormal = 1,
+    // 1 is free: the lit shader works out face normals itself.
     kUv = 2,
     kModel0 = 3,  // four columns: 3..6
     kInstanceColor = 7,
