@@ -282,7 +282,7 @@ void ObjectReader::ReadFieldsOf(void* object, const TypeInfo& type, const Json& 
 std::shared_ptr<Asset> ObjectReader::FetchAsset(std::string_view assetPath, const std::string& jsonPath) {
     Resources::Outcome outcome = resources_.Fetch(assetPath);
     if (outcome.asset) return outcome.asset;
-    if (!outcome.problem.empty()) throw DataError(jsonPath, "missing asset: " + outcome.problem);
+    if (!outcome.problem.empty()) throw DataError(jsonPath, outcome.problem);
     if (nested_seen_.insert(std::string(assetPath)).second)
         nested_.insert(nested_.end(), outcome.issues.begin(), outcome.issues.end());
     throw DataError(jsonPath, "asset " + Quoted(assetPath) + " has errors");

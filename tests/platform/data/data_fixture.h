@@ -1,0 +1,221 @@
+#pragma once
+// Test types with one field of every kind, a temporary assets folder, and a fixture with a
+// headless world and a resource store over that folder.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/data/asset_ref.h"
+#include "platform/data/callback_list.h"
+#include "platform/data/data_file_error.h"
+#include "platform/data/data_files.h"
+#include "platform/data/prefab.h"
+#include "platform/data/resources.h"
+#include "platform/data/text_asset.h"
+#include "platform/log/capture.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/type_registry.h"
+#include "platform/scene/world.h"
+
+namespace platform::testing {
+
+enum class Flavor { Plain, Spicy, HitC };
+
+class Pingable {
+public:
+    virtual ~Pingable() = default;
+    virtual int Pings() const = 0;
+};
+
+struct Item {
+    int count = 1;
+    std::string label;
+    Handle<SceneObject> target;
+};
+
+class Tray : public Asset {
+public:
+    float speed = 1.0f;
+    std::vector<std::string> names;
+    AssetRef<TextAsset> notes;
+};
+
+// Every call a component receives, as "object.method(argument)".
+inline std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+class Cup : public Component {
+public:
+    float winDelay = 1.0f;
+    int capacity = 3;
+    bool sealed = false;
+    std::string label = "cup";
+    Flavor flavor = Flavor::Plain;
+    Vector3 offset;
+    Quaternion tilt;
+    Color tint{1, 1, 1, 1};
+    LayerMask mask;
+    std::vector<int> levels;
+    std::vector<Item> items;
+    Handle<SceneObject> target;
+    Handle<Cup> partner;
+    Handle<Pingable> pingable;
+    Handle<Transform> anchor;
+    AssetRef<Tray> tray;
+    AssetRef<Prefab> spawn;
+    CallbackList onFull;
+
+    void Fill() { Calls().push_back(Object().Name() + ".Fill()"); }
+    void FillBy(int amount) { Calls().push_back(Object().Name() + ".Fill(" + std::to_string(amount) + ")"); }
+    void Pour(float amount) { Calls().push_back(Object().Name() + ".Pour(" + std::to_string(amount) + ")"); }
+    void Label(std::string text) { Calls().push_back(Object().Name() + ".Label(" + text + ")"); }
+    void Seal(bool on) { Calls().push_back(Object().Name() + ".Seal(" + (on ? "true" : "false") + ")"); }
+    void Touch(SceneObject* other) {
+        Calls().push_back(Object().Name() + ".Touch(" + (other ? other->Name() : "null") + ")");
+    }
+    void Break() { throw std::runtime_error("cup broke"); }
+};
+
+class GlassCup : public Cup {
+public:
+    float thickness = 0.1f;
+};
+
+class Counter : public Component, public Pingable {
+public:
+    int count = 0;
+    int Pings() const override { return count; }
+};
+
+// Writes its hooks into Hooks() as "label.hook".
+inline std::vector<std::string>& Hooks() {
+    static std::vector<std::string> hooks;
+    return hooks;
+}
+
+class HookLog : public Component {
+public:
+    std::string label;
+
+protected:
+    void OnCreated() override { Hooks().push_back(label + ".created"); }
+    void OnFirstFrame() override { Hooks().push_back(label + ".first"); }
+    void OnDestroyed() override { Hooks().push_back(label + ".destroyed"); }
+};
+
+inline void RegisterDataTestTypes() {
+    static bool done = [] {
+        auto& types = TypeRegistry::Global();
+        types.AddEnum<Flavor>("Flavor", {{Flavor::Plain, "Plain"}, {Flavor::Spicy, "Spicy"}, {Flavor::HitC, "HitС"}});
+        types.AddRecordType<Item>("Item")
+            .Field("count", &Item::count)
+            .Field("label", &Item::label)
+            .Field("target", &Item::target);
+        types.AddAssetType<Tray>("Tray").Field("speed", &Tray::speed).Field("names", &Tray::names).Field("notes", &Tray::notes);
+        types.AddComponentType<Cup>("Cup")
+            .Field("WinDelay", &Cup::winDelay)
+            .Field("capacity", &Cup::capacity)
+            .Field("sealed", &Cup::sealed)
+            .Field("label", &Cup::label)
+            .Field("flavor", &Cup::flavor)
+            .Field("offset", &Cup::offset)
+            .Field("tilt", &Cup::tilt)
+            .Field("tint", &Cup::tint)
+            .Field("mask", &Cup::mask)
+            .Field("levels", &Cup::levels)
+            .Field("items", &Cup::items)
+            .Field("target", &Cup::target)
+            .Field("partner", &Cup::partner)
+            .Field("pingable", &Cup::pingable)
+            .Field("anchor", &Cup::anchor)
+            .Field("tray", &Cup::tray)
+            .Field("spawn", &Cup::spawn)
+            .Field("onFull", &Cup::onFull)
+            .Method("Fill", &Cup::Fill)
+            .Method("Fill", &Cup::FillBy)
+            .Method("Pour", &Cup::Pour)
+            .Method("Label", &Cup::Label)
+            .Method("Seal", &Cup::Seal)
+            .Method("Touch", &Cup::Touch)
+            .Method("Break", &Cup::Break);
+        types.AddComponentType<GlassCup, Cup>("GlassCup").Field("thickness", &GlassCup::thickness);
+        types.AddComponentType<Counter>("Counter").Field("count", &Counter::count);
+        types.AddComponentType<HookLog>("HookLog").Field("label", &HookLog::label);
+        return true;
+    }();
+    (void)done;
+}
+
+// A fresh folder named "assets" under the system's temporary folder, removed afterwards.
+class TempAssets {
+public:
+    TempAssets() {
+        static std::mt19937_64 names{std::random_device{}()};
+        base_ = std::filesystem::temp_directory_path() / ("corvane-data-" + std::to_string(names()));
+        root_ = base_ / "assets";
+        std::filesystem::create_directories(root_);
+    }
+    ~TempAssets() {
+        std::error_code ignored;
+        std::filesystem::remove_all(base_, ignored);
+    }
+    TempAssets(const TempAssets&) = delete;
+    TempAssets& operator=(const TempAssets&) = delete;
+
+    const std::filesystem::path& Root() const { return root_; }
+    // The folder the assets folder is in, for files that must lie outside it.
+    const std::filesystem::path& Outside() const { return base_; }
+
+    void Write(const std::string& file, const std::string& text) const {
+        const std::filesystem::path path = root_ / file;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+private:
+    std::filesystem::path base_;
+    std::filesystem::path root_;
+};
+
+// "{"format": 1, "objects": [...]}" around the given objects.
+inline std::string SceneText(const std::string& objects) { return R"({"format": 1, "objects": [)" + objects + "]}"; }
+inline std::string PrefabText(const std::string& root) { return R"({"format": 1, "prefab": )" + root + "}"; }
+
+class DataTest : public ::testing::Test {
+protected:
+    DataTest() {
+        RegisterDataTestTypes();
+        Calls().clear();
+        Hooks().clear();
+    }
+
+    // The roots of a scene text, shown as "assets/test.json".
+    std::vector<std::unique_ptr<SceneObject>> Read(const std::string& text) {
+        return ReadSceneText(resources, "assets/test.json", text);
+    }
+
+    // The issues of a scene text that must fail to load.
+    std::vector<DataIssue> Failures(const std::string& text) {
+        try {
+            Read(text);
+        } catch (const DataFileError& error) {
+            return error.Issues();
+        }
+        ADD_FAILURE() << "loaded without errors: " << text;
+        return {};
+    }
+
+    TempAssets assets;
+    Resources resources{assets.Root()};
+    World world;
+};
+
+} // namespace platform::testing
