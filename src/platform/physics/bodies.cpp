@@ -77,6 +77,8 @@ void World::Impl::RebuildShape(BodyRecord& body) {
         const ColliderRecord& c = *Find(id);
         if (c.enabled && !c.trigger) body.solids.push_back(id);
     }
+    body.solidRecords.clear();
+    for (ColliderId id : body.solids) body.solidRecords.push_back(Find(id));
     // The old compound stays alive until Bullet has let go of the pairs built on it.
     std::unique_ptr<btCompoundShape> oldCompound = std::move(body.compound);
     btCollisionShape* shape = &body.empty;
@@ -187,7 +189,7 @@ BodyId World::CreateBody(const BodyDesc& desc) {
     info.m_angularSleepingThreshold = kSleepAngular;
     body->rigid = std::make_unique<btRigidBody>(info);
     body->rigid->setFlags(body->rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    TagObject(*body->rigid, &impl, OwnerKind::Body, body->id.value, body->layer);
+    TagObject(*body->rigid, body.get(), OwnerKind::Body, body->layer);
     if (body->kinematic) body->rigid->setCollisionFlags(body->rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     impl.ApplyMassProperties(*body);
     impl.ApplyFreeze(*body);

@@ -87,7 +87,7 @@ void World::Impl::UpdateStandalone(ColliderRecord& c) {
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (c.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     c.object->setCollisionFlags(flags);
-    TagObject(*c.object, this, OwnerKind::Collider, c.id.value, c.layer);
+    TagObject(*c.object, &c, OwnerKind::Collider, c.layer);
     c.object->setFriction(c.material.friction);
     c.object->setRestitution(c.material.bounciness);
     PlaceStandalone(c);
@@ -146,7 +146,9 @@ void World::DestroyCollider(ColliderId id) {
         std::erase(body->colliders, id);
         const bool wasSolid = std::find(body->solids.begin(), body->solids.end(), id) != body->solids.end();
         if (wasSolid) {
-            std::erase(body->solids, id);  // keep the body from pointing at the shape we free below
+            // Keep the body from pointing at the collider we free below.
+            std::erase(body->solids, id);
+            std::erase(body->solidRecords, c);
             impl.RebuildShape(*body);
         }
     }
@@ -221,6 +223,7 @@ void Reshape(World::Impl& impl, ColliderRecord& c) {
     if (c.inWorld) impl.RemoveStandalone(c);
     if (solidInBody) {
         std::erase(body->solids, c.id);
+        std::erase(body->solidRecords, &c);
         body->rigid->setCollisionShape(&body->empty);
         if (body->rigid->isInWorld()) impl.world->refreshBroadphaseProxy(body->rigid.get());
         body->compound.reset();

@@ -1,5 +1,7 @@
 // Turning Bullet's contact manifolds into enter/stay/exit reports per collider pair.
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "platform/physics/world_impl.h"
 
@@ -11,18 +13,17 @@ namespace {
 // resting contacts from flickering in and out.
 constexpr float kTouchGap = 0.005f;
 
-struct Gathered {
-    PairState state;
-    ContactReport report;  // contacts only
-    bool newlyTouching = false;
-};
-
 Vector3 BodyVelocity(const BodyRecord* body) { return body ? FromBt(body->velocityBeforeSolve) : Vector3{}; }
+
+bool HasChildren(const btCollisionObject* object) {
+    return object->getCollisionShape()->getShapeType() == COMPOUND_SHAPE_PROXYTYPE;
+}
 
 } // namespace
 
 void World::Impl::CollectReports() {
-    std::vector<Gathered> current;
+    touches.clear();
+    touchPoints.clear();
     btDispatcher& manifolds = *world->getDispatcher();
     const int count = manifolds.getNumManifolds();
     for (int m = 0; m < count; ++m) {
@@ -31,53 +32,58 @@ void World::Impl::CollectReports() {
         if (points == 0) continue;
         const btCollisionObject* object0 = manifold.getBody0();
         const btCollisionObject* object1 = manifold.getBody1();
-        // A manifold belongs to one pair of Bullet objects, and a collider pair never spans two
-        // manifolds, so only this manifold's entries need searching.
-        const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(current.size());
+        // Only compound bodies need each point's child looked up; other manifolds are one pair.
+        const bool perPoint = HasChildren(object0) || HasChildren(object1);
+        std::array<std::pair<ColliderRecord*, ColliderRecord*>, MANIFOLD_CACHE_SIZE> sides{};
         for (int i = 0; i < points; ++i) {
             const btManifoldPoint& point = manifold.getContactPoint(i);
-            ColliderRecord* c0 = ColliderOf(object0, point.m_index0);
-            ColliderRecord* c1 = ColliderOf(object1, point.m_index1);
-            if (!c0 || !c1) continue;
+            sides[i] = perPoint || i == 0 ? std::pair(ColliderOf(object0, point.m_index0), ColliderOf(object1, point.m_index1))
+                                          : sides[0];
+        }
+        // One entry per collider pair, its points kept together.
+        std::array<bool, MANIFOLD_CACHE_SIZE> done{};
+        for (int i = 0; i < points; ++i) {
+            const auto [c0, c1] = sides[i];
+            if (done[i] || !c0 || !c1) continue;
             const bool trigger = c0->trigger || c1->trigger;
-            bool flip = trigger ? (!c0->trigger || (c1->trigger && c1->id < c0->id)) : c1->id < c0->id;
-            ColliderRecord* a = flip ? c1 : c0;
-            ColliderRecord* b = flip ? c0 : c1;
-            const float sign = flip ? -1.0f : 1.0f;  // Bullet's normal points from object1 to object0
-            auto found = std::find_if(current.begin() + first, current.end(), [&](const Gathered& g) {
-                return g.state.a == a->id && g.state.b == b->id && g.state.trigger == trigger;
-            });
-            if (found == current.end()) {
-                Gathered g;
-                g.state = {a->id, b->id, trigger, true};
-                current.push_back(std::move(g));
-                found = current.end() - 1;
+            const bool flip = trigger ? (!c0->trigger || (c1->trigger && c1->id < c0->id)) : c1->id < c0->id;
+            Touch touch;
+            touch.a = flip ? c1 : c0;
+            touch.b = flip ? c0 : c1;
+            touch.state = {touch.a->id, touch.b->id, trigger, true};
+            touch.firstPoint = static_cast<std::uint32_t>(touchPoints.size());
+            for (int j = i; j < points; ++j) {
+                if (sides[j] != sides[i]) continue;
+                done[j] = true;
+                const btManifoldPoint& point = manifold.getContactPoint(j);
+                const float distance = point.getDistance();
+                if (distance <= (trigger ? 0.0f : kTouchGap)) touch.newlyTouching = true;
+                if (trigger) continue;
+                // Bullet's normal points from object1 to object0; ours from b to a.
+                const btVector3 normal = flip ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
+                touch.impulse += normal * point.getAppliedImpulse();
+                touchPoints.push_back(
+                    {FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f), FromBt(normal), distance});
+                ++touch.pointCount;
             }
-            const float distance = point.getDistance();
-            if (distance <= (trigger ? 0.0f : kTouchGap)) found->newlyTouching = true;
-            if (trigger) continue;
-            const btVector3 normal = point.m_normalWorldOnB * sign;
-            found->report.impulse += FromBt(normal * point.getAppliedImpulse());
-            found->report.contacts.push_back(
-                {FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f), FromBt(normal), distance});
+            touches.push_back(touch);
         }
     }
-    std::sort(current.begin(), current.end(),
-              [](const Gathered& x, const Gathered& y) { return x.state.Key() < y.state.Key(); });
+    std::sort(touches.begin(), touches.end(),
+              [](const Touch& x, const Touch& y) { return x.state.Key() < y.state.Key(); });
 
-    std::vector<PairState> next;
-    next.reserve(current.size());
-    auto previous = pairs.begin();
-    auto emit = [&](Phase phase, const PairState& state, ContactReport* data) {
-        const ColliderRecord* a = Find(state.a);
-        const ColliderRecord* b = Find(state.b);
+    // Contact reports reuse last step's elements, and with them their point buffers.
+    contactCount = 0;
+    const auto emit = [&](Phase phase, const PairState& state, const Touch* touch) {
+        const ColliderRecord* a = touch ? touch->a : Find(state.a);
+        const ColliderRecord* b = touch ? touch->b : Find(state.b);
         if (!a || !b) return;
         if (state.trigger) {
             reports.triggers.push_back({phase, a->id, b->id, a->body, b->body, a->user, b->user});
             return;
         }
-        ContactReport report;
-        if (data) report = std::move(*data);
+        if (contactCount == reports.contacts.size()) reports.contacts.emplace_back();
+        ContactReport& report = reports.contacts[contactCount++];
         report.phase = phase;
         report.a = a->id;
         report.b = b->id;
@@ -86,25 +92,34 @@ void World::Impl::CollectReports() {
         report.userA = a->user;
         report.userB = b->user;
         report.relativeVelocity = BodyVelocity(Find(b->body)) - BodyVelocity(Find(a->body));
-        reports.contacts.push_back(std::move(report));
+        report.contacts.clear();
+        report.impulse = {};
+        if (touch) {
+            report.impulse = FromBt(touch->impulse);
+            const auto begin = touchPoints.begin() + touch->firstPoint;
+            report.contacts.assign(begin, begin + touch->pointCount);
+        }
     };
-    for (Gathered& g : current) {
-        while (previous != pairs.end() && previous->Key() < g.state.Key()) {
+    nextPairs.clear();
+    auto previous = pairs.begin();
+    for (const Touch& touch : touches) {
+        while (previous != pairs.end() && previous->Key() < touch.state.Key()) {
             emit(Phase::Exit, *previous, nullptr);
             ++previous;
         }
-        const bool known = previous != pairs.end() && previous->Key() == g.state.Key();
+        const bool known = previous != pairs.end() && previous->Key() == touch.state.Key();
         if (known) {
             ++previous;
-            emit(Phase::Stay, g.state, &g.report);
-            next.push_back(g.state);
-        } else if (g.newlyTouching) {
-            emit(Phase::Enter, g.state, &g.report);
-            next.push_back(g.state);
+            emit(Phase::Stay, touch.state, &touch);
+            nextPairs.push_back(touch.state);
+        } else if (touch.newlyTouching) {
+            emit(Phase::Enter, touch.state, &touch);
+            nextPairs.push_back(touch.state);
         }
     }
     for (; previous != pairs.end(); ++previous) emit(Phase::Exit, *previous, nullptr);
-    pairs = std::move(next);
+    reports.contacts.resize(contactCount);
+    pairs.swap(nextPairs);
 }
 
 } // namespace platform::physics

@@ -14,8 +14,8 @@ struct Side {
 Side Describe(const World::Impl& impl, const btCollisionObject* object) {
     Side side;
     if (object->getUserIndex() == static_cast<int>(OwnerKind::Body)) {
-        side.body = impl.BodyOf(object);
-    } else if (const ColliderRecord* collider = impl.ColliderOf(object, -1)) {
+        side.body = World::Impl::BodyOf(object);
+    } else if (const ColliderRecord* collider = World::Impl::ColliderOf(object, -1)) {
         side.trigger = collider->trigger;
         side.body = impl.Find(collider->body);
     }

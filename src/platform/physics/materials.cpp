@@ -7,10 +7,7 @@ namespace platform::physics {
 namespace {
 
 const Material* MaterialOf(const btCollisionObjectWrapper* wrapper, int index) {
-    const btCollisionObject* object = wrapper->getCollisionObject();
-    const auto* impl = static_cast<const World::Impl*>(object->getUserPointer());
-    if (!impl) return nullptr;
-    const ColliderRecord* collider = impl->ColliderOf(object, index);
+    const ColliderRecord* collider = World::Impl::ColliderOf(wrapper->getCollisionObject(), index);
     return collider ? &collider->material : nullptr;
 }
 

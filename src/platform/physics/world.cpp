@@ -16,10 +16,9 @@ void CollisionMatrix::Set(int a, int b, bool collide) {
     }
 }
 
-void TagObject(btCollisionObject& object, World::Impl* impl, OwnerKind kind, std::uint32_t id, int layer) {
-    object.setUserPointer(impl);
+void TagObject(btCollisionObject& object, void* record, OwnerKind kind, int layer) {
+    object.setUserPointer(record);
     object.setUserIndex(static_cast<int>(kind));
-    object.setUserIndex2(static_cast<int>(id));
     object.setUserIndex3(layer);
     object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
 }
@@ -57,19 +56,19 @@ JointRecord* World::Impl::Find(JointId id) const {
     return id.value < joints.size() ? joints[id.value].get() : nullptr;
 }
 
-BodyRecord* World::Impl::BodyOf(const btCollisionObject* object) const {
+BodyRecord* World::Impl::BodyOf(const btCollisionObject* object) {
     if (object->getUserIndex() != static_cast<int>(OwnerKind::Body)) return nullptr;
-    return Find(BodyId{static_cast<std::uint32_t>(object->getUserIndex2())});
+    return static_cast<BodyRecord*>(object->getUserPointer());
 }
 
-ColliderRecord* World::Impl::ColliderOf(const btCollisionObject* object, int childIndex) const {
+ColliderRecord* World::Impl::ColliderOf(const btCollisionObject* object, int childIndex) {
     if (object->getUserIndex() == static_cast<int>(OwnerKind::Collider))
-        return Find(ColliderId{static_cast<std::uint32_t>(object->getUserIndex2())});
+        return static_cast<ColliderRecord*>(object->getUserPointer());
     const BodyRecord* body = BodyOf(object);
-    if (!body || body->solids.empty()) return nullptr;
+    if (!body || body->solidRecords.empty()) return nullptr;
     // A body without a compound has exactly one solid collider.
     const std::size_t index = body->compound ? static_cast<std::size_t>(childIndex) : 0;
-    return index < body->solids.size() ? Find(body->solids[index]) : nullptr;
+    return index < body->solidRecords.size() ? body->solidRecords[index] : nullptr;
 }
 
 void World::Impl::RefreshAabbs() {
@@ -106,7 +105,6 @@ void World::Step(float dt) {
     Impl& impl = *impl_;
     if (!(dt > 0.0f)) return;
     impl.lastDt = dt;
-    impl.reports.contacts.clear();
     impl.reports.triggers.clear();
     impl.reports.jointBreaks.clear();
     // Layer changes: a new proxy makes the broadphase pair the object afresh.

@@ -12,6 +12,8 @@
 
 namespace platform::physics {
 
+struct ColliderRecord;
+
 // What a Bullet collision object stands for, kept in its user index.
 enum class OwnerKind : int { Body = 1, Collider = 2 };
 
@@ -45,6 +47,7 @@ struct BodyRecord {
     bool refilter = false;
     std::vector<ColliderId> colliders;  // every attached collider, creation order
     std::vector<ColliderId> solids;     // the ones in the shape, in child order
+    std::vector<ColliderRecord*> solidRecords;  // the same, for lookups in the hot paths
     std::vector<JointId> joints;
     PendingForces pending;
     btVector3 velocityBeforeSolve{0, 0, 0};
@@ -99,7 +102,9 @@ struct PairState {
     ColliderId a, b;  // contact: a < b; trigger: a is the trigger
     bool trigger = false;
     bool touching = false;
-    auto Key() const { return std::tuple(trigger, a.value, b.value); }
+    std::pair<bool, std::uint64_t> Key() const {
+        return {trigger, (static_cast<std::uint64_t>(a.value) << 32) | b.value};
+    }
 };
 
 class LayerFilter;
@@ -125,6 +130,19 @@ struct World::Impl {
 
     std::vector<PairState> pairs;  // sorted by Key()
     StepReports reports;
+    // Scratch space of the report pass, kept between steps so it does not allocate each time.
+    struct Touch {
+        PairState state;
+        const ColliderRecord* a = nullptr;
+        const ColliderRecord* b = nullptr;
+        bool newlyTouching = false;
+        btVector3 impulse{0, 0, 0};
+        std::uint32_t firstPoint = 0, pointCount = 0;
+    };
+    std::vector<Touch> touches;
+    std::vector<ContactPoint> touchPoints;
+    std::vector<PairState> nextPairs;
+    std::size_t contactCount = 0;
     bool aabbsStale = false;
     float lastDt = 0.02f;
 
@@ -166,14 +184,15 @@ struct World::Impl {
     // Reports
     void CollectReports();
     // Which of our colliders a Bullet object (and compound child) is, if any.
-    ColliderRecord* ColliderOf(const btCollisionObject* object, int childIndex) const;
-    BodyRecord* BodyOf(const btCollisionObject* object) const;
+    static ColliderRecord* ColliderOf(const btCollisionObject* object, int childIndex);
+    static BodyRecord* BodyOf(const btCollisionObject* object);
     int EffectiveLayer(const btCollisionObject* object) const { return object->getUserIndex3(); }
     bool PassesQuery(const btCollisionObject* object, const QueryFilter& filter) const;
     void RefreshAabbs();
 };
 
 void InstallMaterialCallback();
-void TagObject(btCollisionObject& object, World::Impl* impl, OwnerKind kind, std::uint32_t id, int layer);
+// Bullet objects point back at our record (a BodyRecord or a ColliderRecord, by kind).
+void TagObject(btCollisionObject& object, void* record, OwnerKind kind, int layer);
 
 } // namespace platform::physics
