@@ -90,7 +90,7 @@ JointId World::Impl::AddJoint(std::unique_ptr<JointRecord> joint) {
 
 namespace {
 
-std::unique_ptr<JointRecord> Record(const World::Impl& impl, const JointCommon& desc, JointKind kind,
+std::unique_ptr<JointRecord> Record(World::Impl& impl, const JointCommon& desc, JointKind kind,
                                     const btTransform& frame) {
     auto joint = std::make_unique<JointRecord>();
     joint->kind = kind;
@@ -101,15 +101,19 @@ std::unique_ptr<JointRecord> Record(const World::Impl& impl, const JointCommon& 
     joint->breakForce = desc.breakForce;
     joint->breakTorque = desc.breakTorque;
     joint->frameInBody = frame;
-    // The connected frame starts turned like the body's frame, so angles start at zero.
-    btTransform bodyToConnected = impl.BodyFrame(*impl.Find(desc.body));
-    if (const BodyRecord* other = impl.Find(desc.connected)) bodyToConnected = impl.BodyFrame(*other).inverse() * bodyToConnected;
-    joint->frameInConnected = bodyToConnected * joint->frameInBody;
-    joint->frameInConnected.setOrigin(ToBt(desc.connectedAnchor));
+    joint->autoConnectedAnchor = desc.autoConnectedAnchor;
+    impl.PlaceConnectedFrame(*joint, false, desc.connectedAnchor);
     return joint;
 }
 
 } // namespace
+
+void World::Impl::PlaceConnectedFrame(JointRecord& joint, bool autoAnchor, Vector3 connectedAnchor) {
+    btTransform bodyToConnected = BodyFrame(*Find(joint.body));
+    if (const BodyRecord* other = Find(joint.connected)) bodyToConnected = BodyFrame(*other).inverse() * bodyToConnected;
+    joint.frameInConnected = bodyToConnected * joint.frameInBody;
+    if (!autoAnchor) joint.frameInConnected.setOrigin(ToBt(connectedAnchor));
+}
 
 void World::Impl::BuildConstraint(JointRecord& joint) {
     BodyRecord& a = *Find(joint.body);
@@ -290,6 +294,33 @@ void World::DestroyJoint(JointId id) {
 }
 
 bool World::Exists(JointId id) const { return impl_->Find(id) != nullptr; }
+
+void World::SetConnectedBody(JointId id, BodyId connected) {
+    Impl& impl = *impl_;
+    JointRecord* joint = impl.Find(id);
+    if (!joint) return;
+    if (connected == joint->body) {
+        console::Warning("Physics: " + joint->name + ": a joint cannot connect a body to itself; connecting it to the world");
+        connected = {};
+    }
+    if (!impl.Find(connected)) connected = {};
+    // A connected anchor that is not automatic keeps its numbers, now in the new body's frame.
+    const Vector3 keptAnchor = FromBt(joint->frameInConnected.getOrigin());
+    impl.RemoveJointFromWorld(*joint);
+    if (BodyRecord* old = impl.Find(joint->connected)) std::erase(old->joints, id);
+    joint->connected = connected;
+    BodyRecord* other = impl.Find(connected);
+    if (other) other->joints.push_back(id);
+    impl.PlaceConnectedFrame(*joint, joint->autoConnectedAnchor, keptAnchor);
+    if (joint->kind == JointKind::Spring) {
+        const btVector3 pa = impl.BodyFrame(*impl.Find(joint->body)) * joint->frameInBody.getOrigin();
+        const btVector3 pb = other ? impl.BodyFrame(*other) * joint->frameInConnected.getOrigin() : joint->frameInConnected.getOrigin();
+        joint->restLength = (pb - pa).length();
+    } else {
+        impl.BuildConstraint(*joint);
+    }
+    impl.AddJointToWorld(*joint);
+}
 
 bool World::IsBroken(JointId id) const {
     const JointRecord* joint = impl_->Find(id);

@@ -131,6 +131,9 @@ public:
     bool IsBroken(JointId joint) const;
     // The world point where the connected body holds the joint.
     Vector3 ConnectedAnchor(JointId joint) const;
+    // Reconnects to another body (none: the world). With an automatic connected anchor the
+    // anchor is worked out again from the current poses.
+    void SetConnectedBody(JointId joint, BodyId connected);
     // Hinges: the current angle (degrees) and the motor and spring settings.
     float HingeAngle(JointId joint) const;
     void SetHingeMotor(JointId joint, bool use, const HingeMotor& motor);

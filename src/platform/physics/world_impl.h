@@ -91,6 +91,7 @@ struct JointRecord {
     btJointFeedback feedback;
     bool inWorld = false;
     bool broken = false;
+    bool autoConnectedAnchor = true;
     HingeDesc hinge;        // hinge settings, kept for run-time changes
     ConfigurableDesc config;
     SpringDesc spring;
@@ -179,6 +180,9 @@ struct World::Impl {
     void ApplySprings(float dt);
     void CheckBreaks(float dt);
     JointId AddJoint(std::unique_ptr<JointRecord> joint);
+    // The connected frame from the current poses: turned like the body's frame, so angles start
+    // at zero, and at the body's anchor unless the connected anchor is given.
+    void PlaceConnectedFrame(JointRecord& joint, bool autoAnchor, Vector3 connectedAnchor);
     bool PrepareJoint(JointCommon& desc, const char* kind);
 
     // Reports

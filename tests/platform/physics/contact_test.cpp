@@ -125,6 +125,48 @@ TEST_F(ContactTest, BouncinessCombinesBothMaterials) {
     }
 }
 
+TEST_F(ContactTest, CompoundBodyReportsWhichChildTouched) {
+    const ColliderId floor = Floor();
+    BodyDesc desc;
+    desc.pose.position = {0, 1.0f, 0};
+    const BodyId cart = world.CreateBody(desc);
+    ColliderDesc part;
+    part.shape = Shape::Box({1, 0.5f, 1});
+    const ColliderId deck = world.CreateCollider(part, cart);
+    part.shape = Shape::Sphere(0.25f);
+    part.pose.position = {0, -0.5f, 0};
+    const ColliderId wheel = world.CreateCollider(part, cart);
+    part.pose.position = {0, 1.0f, 0};
+    part.trigger = true;
+    const ColliderId sensor = world.CreateCollider(part, cart);
+    std::vector<ContactReport> enters;
+    for (int i = 0; i < 50 && enters.empty(); ++i) {
+        world.Step(kStep);
+        for (const ContactReport& r : world.Reports().contacts)
+            if (r.phase == Phase::Enter) enters.push_back(r);
+    }
+    ASSERT_EQ(enters.size(), 1u);
+    EXPECT_EQ(enters[0].a, floor);
+    EXPECT_EQ(enters[0].b, wheel) << "the wheel hangs lowest";
+    EXPECT_EQ(enters[0].bodyB, cart);
+    EXPECT_TRUE(world.Reports().triggers.empty()) << "a body's own trigger does not see the body";
+    (void)deck;
+    (void)sensor;
+}
+
+TEST_F(ContactTest, DestroyedBodyLeavesItsCollidersAsScenery) {
+    world.SetGravity({});
+    const Ball ball = MakeBall({2, 3, 0});
+    Steps(1);
+    world.DestroyBody(ball.body);
+    EXPECT_FALSE(world.Exists(ball.body));
+    EXPECT_FALSE(world.AttachedBody(ball.collider));
+    EXPECT_EQ(world.ColliderWorldPose(ball.collider).position, (Vector3{2, 3, 0}));
+    const auto hit = world.Raycast({2, 10, 0}, {0, -1, 0}, 20.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, ball.collider);
+}
+
 TEST(CombineValuesTest, TheHigherModeOfThePairDecides) {
     struct Case {
         Combine a, b;

@@ -121,6 +121,17 @@ TEST_F(JointTest, ConnectedAnchorIsWorkedOutFromTheCurrentPoses) {
     hinge.anchor = {1.5f, 0, 0};
     const JointId joint = world.CreateHinge(hinge);
     EXPECT_TRUE(Approximately(world.ConnectedAnchor(joint), {1.5f, 0, 0}, 1e-5f));
+
+    // Reconnected after things moved: the anchor follows the current poses.
+    world.SetPose(a, {{0, 2, 0}, {}});
+    world.SetConnectedBody(joint, {});
+    EXPECT_TRUE(Approximately(world.ConnectedAnchor(joint), {1.5f, 2, 0}, 1e-5f));
+    world.SetConnectedBody(joint, b);
+    EXPECT_TRUE(Approximately(world.ConnectedAnchor(joint), {1.5f, 2, 0}, 1e-5f));
+    world.SetGravity({});
+    Steps(20);
+    EXPECT_NEAR(Distance(world.GetPose(a).position, world.GetPose(b).position), Distance({0, 2, 0}, {3, 0, 0}), 0.01f)
+        << "held where it was reconnected";
 }
 
 TEST_F(JointTest, HingeLimitsStopTheSwing) {
