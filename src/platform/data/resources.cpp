@@ -58,7 +58,7 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path) {
     Outcome outcome = Fetch(path);
     if (outcome.asset) return outcome.asset;
     const std::string key(path);
-    if (!outcome.problem.empty()) LogOnce(key, "resource \"" + key + "\": " + outcome.problem);
+    if (!outcome.problem.empty()) LogOnce(key, outcome.problem);
     for (const DataIssue& issue : outcome.issues) LogOnce(key + "\n" + issue.Text(), issue.Text());
     return nullptr;
 }
@@ -175,7 +175,7 @@ void Resources::LogOnce(const std::string& key, const std::string& text) {
 void Resources::LogWrongType(std::string_view path, const Asset& asset, const std::type_info& wanted) {
     const TypeInfo* actual = TypeRegistry::Global().Find(typeid(asset));
     const std::string key = std::string(path) + "\n" + wanted.name();
-    LogOnce(key, "resource \"" + std::string(path) + "\" is a " + (actual ? actual->Name() : "other asset") +
+    LogOnce(key, "\"" + std::string(path) + "\" is a " + (actual ? actual->Name() : "other asset") +
                      ", not a " + scene_detail::TypeNameFor(wanted));
 }
 
