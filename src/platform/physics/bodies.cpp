@@ -337,6 +337,11 @@ int World::BodyLayer(BodyId id) const {
     return body ? body->layer : 0;
 }
 
+UserHandle World::User(BodyId id) const {
+    const BodyRecord* body = impl_->Find(id);
+    return body ? body->user : 0;
+}
+
 Vector3 World::Velocity(BodyId id) const {
     const BodyRecord* body = impl_->Find(id);
     return body ? FromBt(body->rigid->getLinearVelocity()) : Vector3{};

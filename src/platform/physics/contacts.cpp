@@ -50,7 +50,7 @@ void World::Impl::CollectReports() {
             Touch touch;
             touch.a = flip ? c1 : c0;
             touch.b = flip ? c0 : c1;
-            touch.state = {touch.a->id, touch.b->id, trigger, true};
+            touch.state = {touch.a->id, touch.b->id, trigger};
             touch.firstPoint = static_cast<std::uint32_t>(touchPoints.size());
             for (int j = i; j < points; ++j) {
                 if (sides[j] != sides[i]) continue;

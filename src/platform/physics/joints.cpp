@@ -327,6 +327,11 @@ bool World::IsBroken(JointId id) const {
     return joint && joint->broken;
 }
 
+UserHandle World::User(JointId id) const {
+    const JointRecord* joint = impl_->Find(id);
+    return joint ? joint->user : 0;
+}
+
 Vector3 World::ConnectedAnchor(JointId id) const {
     const JointRecord* joint = impl_->Find(id);
     if (!joint) return {};

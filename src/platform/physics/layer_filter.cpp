@@ -35,6 +35,9 @@ bool LayerFilter::Pairs(const btCollisionObject* a, const btCollisionObject* b) 
     const Side sa = Describe(impl_, a);
     const Side sb = Describe(impl_, b);
     if (sa.body && sa.body == sb.body) return false;  // a body's own trigger and shape
+    // A body with no solid collider has nothing to touch with (its triggers are objects of their own).
+    if ((!sa.trigger && sa.body && sa.body->solidRecords.empty()) || (!sb.trigger && sb.body && sb.body->solidRecords.empty()))
+        return false;
     if (sa.trigger || sb.trigger) return sa.body || sb.body;
     return sa.motion == Moves::Dynamic || sb.motion == Moves::Dynamic;
 }

@@ -101,6 +101,13 @@ void World::SetMatrix(const CollisionMatrix& matrix) {
 
 const StepReports& World::Reports() const { return impl_->reports; }
 
+void World::ForEachMovedBody(const std::function<void(BodyId, UserHandle, const Pose&)>& visit) const {
+    for (const auto& body : impl_->bodies) {
+        if (!body || !body->active || body->kinematic || !body->rigid->isActive()) continue;
+        visit(body->id, body->user, FromBt(impl_->BodyFrame(*body)));
+    }
+}
+
 void World::Step(float dt) {
     Impl& impl = *impl_;
     if (!(dt > 0.0f)) return;

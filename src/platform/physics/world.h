@@ -9,6 +9,7 @@
 // alone (static scenery) or is a trigger uses its own. A layer change re-filters at the next step.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,6 +53,9 @@ public:
     // One fixed step of dt seconds; then Reports() describe it.
     void Step(float dt);
     const StepReports& Reports() const;
+    // Every dynamic body the simulation may have moved in the last step (awake, in the world),
+    // in creation order, with its object's pose: what transforms need writing back.
+    void ForEachMovedBody(const std::function<void(BodyId, UserHandle, const Pose&)>& visit) const;
 
     // --- bodies
     BodyId CreateBody(const BodyDesc& desc);
@@ -75,6 +79,7 @@ public:
     void SetDetection(BodyId body, Detection detection);
     void SetBodyLayer(BodyId body, int layer);
     int BodyLayer(BodyId body) const;
+    UserHandle User(BodyId body) const;
 
     Vector3 Velocity(BodyId body) const;
     void SetVelocity(BodyId body, Vector3 velocity);
@@ -129,6 +134,7 @@ public:
     bool Exists(JointId joint) const;
     // A broken joint no longer acts; it stays known until destroyed.
     bool IsBroken(JointId joint) const;
+    UserHandle User(JointId joint) const;
     // The world point where the connected body holds the joint.
     Vector3 ConnectedAnchor(JointId joint) const;
     // Reconnects to another body (none: the world). With an automatic connected anchor the

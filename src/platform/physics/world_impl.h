@@ -102,7 +102,6 @@ struct JointRecord {
 struct PairState {
     ColliderId a, b;  // contact: a < b; trigger: a is the trigger
     bool trigger = false;
-    bool touching = false;
     std::pair<bool, std::uint64_t> Key() const {
         return {trigger, (static_cast<std::uint64_t>(a.value) << 32) | b.value};
     }

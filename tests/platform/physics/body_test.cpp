@@ -122,12 +122,22 @@ TEST_F(BodyTest, SleepingBodyWakesOnAForce) {
     EXPECT_NEAR(world.Velocity(ball.body).x, 1.0f, 1e-6f);
 }
 
-TEST_F(BodyTest, RestingBodyFallsAsleepByItself) {
+TEST_F(BodyTest, RestingBodyFallsAsleepAndStopsBeingReportedAsMoved) {
     world.SetGravity({0, -9.81f, 0});
     Floor();
     const BodyId crate = MakeBox({0, 0.5f, 0});
+    const BodyId falling = MakeBox({30, 5, 0});  // off the floor's edge: falls for ever
+    BodyDesc held;
+    held.kinematic = true;
+    world.CreateBody(held);
     Steps(300);
     EXPECT_TRUE(world.IsSleeping(crate));
+    std::vector<BodyId> moved;
+    world.ForEachMovedBody([&](BodyId id, UserHandle, const Pose& pose) {
+        moved.push_back(id);
+        EXPECT_EQ(pose.position, world.GetPose(id).position);
+    });
+    EXPECT_EQ(moved, std::vector<BodyId>{falling}) << "not the sleeping one, not the kinematic one";
 }
 
 TEST_F(BodyTest, CompoundBodyBalancesOnItsCentreOfMass) {
