@@ -22,7 +22,10 @@ Json FloatJson(float value) {
 
 float ReadFloat(const Json& value, const std::string& path) {
     if (!value.is_number()) throw DataError(path, "expected a number");
-    return static_cast<float>(value.get<double>());
+    const double number = value.get<double>();
+    // Beyond the float range the value would silently become infinite.
+    if (std::fabs(number) > std::numeric_limits<float>::max()) throw DataError(path, "number out of range");
+    return static_cast<float>(number);
 }
 
 namespace {
