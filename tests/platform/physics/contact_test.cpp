@@ -186,3 +186,53 @@ TEST(CombineValuesTest, TheHigherModeOfThePairDecides) {
 
 } // namespace
 } // namespace platform::physics::testing
+
+namespace platform::physics::testing {
+namespace {
+
+// Shapes change under a body lying on the floor; after each change the body settles again on
+// what it has left, and no report names a collider that is gone.
+TEST_F(ContactTest, CollidersChangingOnALyingBodyKeepItsContactsRight) {
+    Floor();
+    BodyDesc desc;
+    desc.pose.position = {0, 0.5f, 0};
+    const BodyId slab = world.CreateBody(desc);
+    ColliderDesc part;
+    part.shape = Shape::Box({1, 1, 1});
+    part.pose.position = {-1, 0, 0};
+    const ColliderId left = world.CreateCollider(part, slab);
+    part.pose.position = {1, 0, 0};
+    const ColliderId right = world.CreateCollider(part, slab);
+    const auto settle = [&] {
+        for (int i = 0; i < 60; ++i) {
+            world.Step(kStep);
+            for (const ContactReport& r : world.Reports().contacts) {
+                ASSERT_TRUE(world.Exists(r.a) && world.Exists(r.b));
+            }
+        }
+    };
+    settle();
+    EXPECT_TRUE(Approximately(world.CenterOfMass(slab), {0, 0, 0}, 1e-4f));
+
+    world.SetScale(right, {1, 2, 1});  // the right block grows: the body tips towards it
+    settle();
+    EXPECT_GT(world.CenterOfMass(slab).x, 0.1f);
+
+    world.SetEnabled(left, false);
+    settle();
+    EXPECT_TRUE(Approximately(world.CenterOfMass(slab), {1, 0, 0}, 1e-3f)) << "only the right block counts";
+
+    world.SetShape(right, Shape::Sphere(0.5f));
+    world.SetTrigger(left, true);
+    world.SetEnabled(left, true);
+    settle();
+    EXPECT_NEAR(world.ColliderWorldPose(right).position.y, 1.0f, 0.05f)
+        << "resting on the sphere, whose radius the scale doubled";
+
+    world.DestroyCollider(right);
+    settle();
+    EXPECT_LT(world.GetPose(slab).position.y, -1.0f) << "nothing solid left: it falls through the floor";
+}
+
+} // namespace
+} // namespace platform::physics::testing
