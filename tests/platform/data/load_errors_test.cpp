@@ -63,6 +63,8 @@ TEST_F(LoadErrors, EachKindOfMistakeNamesItsPlace) {
          "unknown field of Cup"},
         {"value of the wrong type", WithComponent(R"({"type": "Cup", "WinDelay": "slow"})"),
          "/objects/0/components/0/WinDelay", "expected a number"},
+        {"number beyond the float range", WithComponent(R"({"type": "Cup", "WinDelay": 1e300})"),
+         "/objects/0/components/0/WinDelay", "number out of range"},
         {"integer too large", WithComponent(R"({"type": "Cup", "capacity": 99999999999})"),
          "/objects/0/components/0/capacity", "integer out of range"},
         {"bad enum name", WithComponent(R"({"type": "Cup", "flavor": "Sour"})"), "/objects/0/components/0/flavor",
