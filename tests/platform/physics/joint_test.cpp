@@ -188,6 +188,42 @@ TEST_F(JointTest, JointsSurviveKinematicSwitches) {
     EXPECT_NEAR(Distance(world.GetPose(bob.body).position, {}), 1.0f, 0.01f) << "still on the hinge";
 }
 
+TEST_F(JointTest, ConfigurableChainKeepsItsLinksTogetherWithTwistLocked) {
+    // Three capsules hanging from the world, pushed sideways; the joints hold the ends together
+    // and keep the links from spinning about their own length.
+    std::vector<BodyId> links;
+    BodyId previous{};
+    for (int i = 0; i < 3; ++i) {
+        BodyDesc desc;
+        desc.pose.position = {0, -0.3f - 0.6f * i, 0};
+        const BodyId link = world.CreateBody(desc);
+        ColliderDesc capsule;
+        capsule.shape = Shape::Capsule(0.1f, 0.6f);
+        world.CreateCollider(capsule, link);
+        ConfigurableDesc joint;
+        joint.body = link;
+        joint.connected = previous;
+        joint.anchor = {0, 0.3f, 0};
+        joint.axis = Vector3::up;
+        joint.angularXMotion = Motion::Locked;
+        joint.angularYMotion = Motion::Limited;
+        joint.swing1Limit = 60;
+        joint.angularZMotion = Motion::Limited;
+        joint.swing2Limit = 60;
+        world.CreateConfigurable(joint);
+        links.push_back(link);
+        previous = link;
+    }
+    world.SetVelocity(links.back(), {3, 0, 2});
+    world.SetAngularVelocity(links.back(), {0, 5, 0});
+    Steps(100);
+    const auto end = [&](BodyId link, float y) { return world.GetPose(link).rotation * Vector3{0, y, 0} + world.GetPose(link).position; };
+    EXPECT_LT(Distance(end(links[0], 0.3f), {}), 0.02f);
+    for (int i = 1; i < 3; ++i) EXPECT_LT(Distance(end(links[i], 0.3f), end(links[i - 1], -0.3f)), 0.02f) << i;
+    // Free twists would have let the bottom link keep its spin about the vertical.
+    EXPECT_LT(std::fabs(world.AngularVelocity(links.back()).y), 1.0f);
+}
+
 TEST_F(JointTest, SpringPullsBackTowardsItsRestLength) {
     world.SetGravity({});
     const BodyId anchorBody = MakeBox({0, 0, 0});
