@@ -29,6 +29,7 @@ public:
     TempPrefs& operator=(const TempPrefs&) = delete;
 
     platform::Preferences& Store() { return *store_; }
+    const std::filesystem::path& Folder() const { return folder_; }
 
     void Reopen() {
         store_.reset();

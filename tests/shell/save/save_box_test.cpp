@@ -1,0 +1,120 @@
+#include "shell/save/save_box_loader.h"
+
+#include "framework/prefs/temp_prefs.h"
+#include "platform/storage/storage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Corvane::SaveBox;
+using Corvane::SaveBoxLoader;
+
+void ExpectDefaults(const SaveBox& box) {
+    EXPECT_TRUE(box.enableSounds);
+    EXPECT_TRUE(box.enableVibro);
+    EXPECT_EQ(box.levelIndex, 0);
+    EXPECT_EQ(box.displayLevelIndex, 1);
+    EXPECT_EQ(box.coins, 0);
+    EXPECT_EQ(box.indLocation, 0);
+    EXPECT_EQ(box.leadboardPlace, 24);
+}
+
+SaveBox Played() {
+    SaveBox box;
+    box.enableSounds = false;
+    box.enableVibro = false;
+    box.levelIndex = 4;
+    box.displayLevelIndex = 17;
+    box.coins = 350;
+    box.indLocation = 2;
+    box.leadboardPlace = 3;
+    return box;
+}
+
+class SaveBoxTest : public testing::Test {
+protected:
+    platform::Preferences& Store() { return prefs.Store(); }
+    prefs_test::TempPrefs prefs;
+};
+
+TEST_F(SaveBoxTest, AnEmptyStoreGivesTheDefaults) { ExpectDefaults(SaveBoxLoader::Load(Store())); }
+
+TEST_F(SaveBoxTest, EveryFieldIsAnIntEntryNamedAfterIt) {
+    SaveBoxLoader::Write(Played(), Store());
+    const std::vector<std::pair<std::string, int>> entries = {
+        {"enableSounds", 0}, {"enableVibro", 0}, {"levelIndex", 4}, {"displayLevelIndex", 17},
+        {"coins", 350},      {"indLocation", 2}, {"leadboardPlace", 3},
+    };
+    for (const auto& [key, value] : entries) EXPECT_EQ(Store().GetInt(key, -100), value) << key;
+    EXPECT_FALSE(Store().HasUnsavedChanges());  // written to the file at once
+}
+
+TEST_F(SaveBoxTest, FlagsReadTrueOnlyAboveZero) {
+    struct Case {
+        int stored;
+        bool sounds;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{7, true}, Case{-1, false}}) {
+        Store().SetInt("enableSounds", c.stored);
+        EXPECT_EQ(SaveBoxLoader::Load(Store()).enableSounds, c.sounds) << c.stored;
+    }
+}
+
+TEST_F(SaveBoxTest, LoadRefreshesARecordInPlace) {
+    SaveBoxLoader::Write(Played(), Store());
+    SaveBox mine;
+    mine.coins = 999;
+    SaveBox& same = SaveBoxLoader::Load(mine, Store());
+    EXPECT_EQ(&same, &mine);
+    EXPECT_EQ(mine.coins, 350);
+    EXPECT_EQ(mine.displayLevelIndex, 17);
+}
+
+TEST_F(SaveBoxTest, TheLastWriterOverwritesAllSevenEntries) {
+    SaveBox settings = SaveBoxLoader::Load(Store());
+    SaveBox debriefing = SaveBoxLoader::Load(Store());
+    debriefing.coins = 50;
+    debriefing.levelIndex = 1;
+    SaveBoxLoader::Write(debriefing, Store());
+    settings.enableSounds = false;  // changed without reloading first
+    SaveBoxLoader::Write(settings, Store());
+
+    const SaveBox stored = SaveBoxLoader::Load(Store());
+    EXPECT_FALSE(stored.enableSounds);
+    EXPECT_EQ(stored.coins, 0);
+    EXPECT_EQ(stored.levelIndex, 0);
+}
+
+TEST_F(SaveBoxTest, ClearingThePreferencesBringsBackTheDefaults) {
+    SaveBoxLoader::Write(Played(), Store());
+    Store().DeleteAll();
+    Store().Save();
+    prefs.Reopen();
+    ExpectDefaults(SaveBoxLoader::Load(Store()));
+}
+
+TEST_F(SaveBoxTest, AWrittenRecordSurvivesARestart) {
+    // Through the game's own store, closed without a save of its own, then opened again.
+    platform::storage::Open(platform::DataFolder(prefs.Folder() / "data"));
+    SaveBoxLoader::Write(Played());
+    {
+        // What a crash right now would leave: the file alone.
+        platform::Preferences fromDisk(prefs.Folder() / "data" / platform::storage::kPreferencesFile);
+        EXPECT_EQ(SaveBoxLoader::Load(fromDisk).coins, 350);
+    }
+    platform::storage::Close();
+
+    platform::storage::Open(platform::DataFolder(prefs.Folder() / "data"));
+    const SaveBox loaded = SaveBoxLoader::Load();
+    platform::storage::Close();
+    EXPECT_EQ(loaded.coins, 350);
+    EXPECT_EQ(loaded.displayLevelIndex, 17);
+    EXPECT_EQ(loaded.leadboardPlace, 3);
+    EXPECT_FALSE(loaded.enableVibro);
+}
+
+} // namespace
