@@ -1,6 +1,8 @@
 #include "framework/extensions/scene_object_extension.h"
+#include "framework/extensions/transform_extension.h"
 
 #include "platform/scene/component.h"
+#include "platform/scene/transform.h"
 #include "platform/scene/type_registry.h"
 #include "platform/scene/world.h"
 
@@ -49,6 +51,22 @@ TEST(SceneObjectExtension, TagsOfParents) {
     EXPECT_TRUE(SceneObjectExtension::HasOrIsChildOfTag(leaf, "Player"));
     EXPECT_TRUE(SceneObjectExtension::HasOrIsChildOfTag(*root, "Level"));
     EXPECT_FALSE(SceneObjectExtension::HasOrIsChildOfTag(middle, "Player"));
+}
+
+TEST(TransformExtension, OneCoordinateChangesTheOthersStay) {
+    using Kivhold::Extensions::TransformExtension;
+    auto parent = platform::SceneObject::CreateDetached("Parent");
+    parent->GetTransform().SetLocalPosition({10, 0, 0});
+    platform::Transform& child = parent->CreateChild("Child").GetTransform();
+    child.SetLocalPosition({1, 2, 3});
+
+    TransformExtension::SetX(child, 5);  // world x 5 is local x -5 under the parent
+    EXPECT_EQ(child.LocalPosition(), platform::Vector3(-5, 2, 3));
+    TransformExtension::SetLocalY(child, 7);
+    TransformExtension::SetZ(child, 9);
+    EXPECT_EQ(child.LocalPosition(), platform::Vector3(-5, 7, 9));
+    TransformExtension::SetScaleZ(child, 4);
+    EXPECT_EQ(child.LocalScale(), platform::Vector3(1, 1, 4));
 }
 
 } // namespace
