@@ -52,10 +52,19 @@ std::optional<std::size_t> TooDeep(std::string_view text) {
     return std::nullopt;
 }
 
-// nlohmann's message without its "[json.exception...] parse error at line L, column C: " lead.
+// nlohmann's message without its "[json.exception...] " tag and "parse error at line L,
+// column C: " lead: the place is given separately.
 std::string Reason(const std::string& what) {
-    const std::size_t colon = what.find(": ");
-    return colon == std::string::npos ? what : what.substr(colon + 2);
+    std::string_view rest = what;
+    if (rest.starts_with('[')) {
+        const std::size_t end = rest.find("] ");
+        if (end != std::string_view::npos) rest.remove_prefix(end + 2);
+    }
+    if (rest.starts_with("parse error")) {
+        const std::size_t colon = rest.find(": ");
+        if (colon != std::string_view::npos) rest.remove_prefix(colon + 2);
+    }
+    return std::string(rest);
 }
 
 } // namespace
@@ -73,7 +82,13 @@ std::optional<Json> ParseDataText(std::string_view text, IssueList& issues) {
         const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
         issues.Add(Place(text, offset), "invalid JSON: " + Reason(error.what()));
     } catch (const Json::exception& error) {
-        issues.Add("", std::string("invalid JSON: ") + error.what());
+        // A number too large for a double comes without a position; the message quotes it.
+        const std::string what = error.what();
+        const std::size_t open = what.find('\'');
+        const std::size_t close = open == std::string::npos ? open : what.find('\'', open + 1);
+        const std::size_t at =
+            close == std::string::npos ? std::string::npos : text.find(std::string_view(what).substr(open + 1, close - open - 1));
+        issues.Add(at == std::string_view::npos ? "" : Place(text, at), "invalid JSON: " + Reason(what));
     }
     return std::nullopt;
 }

@@ -32,6 +32,8 @@ protected:
 TEST_F(LoadErrors, EachKindOfMistakeNamesItsPlace) {
     const std::vector<ErrorCase> cases = {
         {"invalid JSON", R"({"format": 1, "objects": [}])", "line 1, column 27", "invalid JSON"},
+        {"number too large for JSON", WithComponent(R"({"type": "Cup", "WinDelay": 1e400})"), "line 1, column 93",
+         "invalid JSON: number overflow parsing '1e400'"},
         {"nesting too deep", WithComponent(R"({"type": "Cup", "levels": )" + Nested(300) + "}"), "line 1, column 342",
          "nested deeper than 256 levels"},
         {"no format", R"({"objects": []})", "/format", "missing"},
