@@ -86,7 +86,8 @@ std::unique_ptr<SceneObject> ObjectReader::ReadInstance(const Json& json, const 
         std::shared_ptr<Asset> asset = FetchAsset(prefabName.get_ref<const std::string&>(), prefabPath);
         prefab = std::dynamic_pointer_cast<Prefab>(asset);
         if (!prefab) {
-            const TypeInfo* type = TypeRegistry::Global().Find(typeid(*asset));
+            const Asset& other = *asset;
+            const TypeInfo* type = TypeRegistry::Global().Find(typeid(other));
             throw DataError(prefabPath, Quoted(prefabName.get_ref<const std::string&>()) + " is a " +
                                             (type ? type->Name() : "other asset") + ", not a prefab");
         }
