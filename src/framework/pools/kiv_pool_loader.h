@@ -3,7 +3,8 @@
 // loader system but as a routine of its own object. The start event comes one frame after
 // StartLoading(), together with the first step.
 //
-// Deactivating or destroying the object ends the routine, and with it the load.
+// Deactivating or destroying the object ends the routine and the load with it; a loader stopped
+// that way stays started and ignores StartLoading(), rather than making its first pools twice.
 #include <functional>
 #include <vector>
 
