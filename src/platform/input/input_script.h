@@ -1,0 +1,89 @@
+#pragma once
+// Input scripts: a run's input as a file, for replays and level solutions. JSON lines:
+//   {"format": 1, "seed": 7, "frameTime": 0.016666666666666666, "screen": [414, 896]}
+//   {"frame": 12, "events": [{"pointer": "down", "x": 207, "y": 448}, {"key": "down", "name": "Space"}]}
+//   {"end": 300}
+// The header comes first. Then one line per frame that has input, frames counted from 1 and
+// increasing; pointer events may carry "id" (a finger, >= 0; the mouse, -1, is the default).
+// The optional last line says after how many frames the run ended. Blank lines are ignored.
+// Pointer positions are kept to quarter pixels, which print short and read back exactly.
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/input/input_event.h"
+
+namespace platform {
+
+inline constexpr int kInputScriptFormat = 1;
+inline constexpr double kInputScriptFrameTime = 1.0 / 60.0;
+
+struct InputScriptHeader {
+    std::uint32_t seed = 0;
+    int screenWidth = 414;
+    int screenHeight = 896;
+};
+
+struct InputScriptFrame {
+    long frame = 0;
+    std::vector<InputEvent> events;
+};
+
+// "FILE:LINE: what is wrong"; the line is 0 when the file cannot be read at all.
+class InputScriptError : public std::runtime_error {
+public:
+    InputScriptError(const std::string& file, int line, const std::string& message);
+};
+
+class InputScript {
+public:
+    // Throws InputScriptError naming the file and line.
+    static InputScript Read(const std::string& path);
+
+    const InputScriptHeader& Header() const { return header_; }
+    const std::vector<InputScriptFrame>& Frames() const { return frames_; }
+    // The frame count of the recorded run, when the script says.
+    std::optional<long> EndFrame() const { return end_; }
+
+    // The events of one frame (1-based), empty when it had none.
+    std::span<const InputEvent> EventsAt(long frame) const;
+
+private:
+    InputScriptHeader header_;
+    std::vector<InputScriptFrame> frames_;
+    std::optional<long> end_;
+};
+
+// Writes a script as the run goes: into PATH.part, a line at a time, renamed over PATH when
+// finished, so an older recording stays whole until the new one is.
+// The event as a script stores it. The run loop applies this to device events before the
+// frame sees them, so a recorded run and its replay get the very same numbers.
+InputEvent AsScripted(const InputEvent& event);
+
+class InputScriptWriter {
+public:
+    // Throws InputScriptError when the file cannot be made.
+    InputScriptWriter(std::string path, const InputScriptHeader& header);
+    ~InputScriptWriter();
+    InputScriptWriter(const InputScriptWriter&) = delete;
+    InputScriptWriter& operator=(const InputScriptWriter&) = delete;
+
+    // Nothing is written for a frame without events.
+    void WriteFrame(long frame, std::span<const InputEvent> events);
+    // Writes the end line and moves the file into place. Throws InputScriptError.
+    void Finish(long frameCount);
+
+private:
+    void WriteLine(const std::string& line);
+
+    std::string path_;
+    std::string partPath_;
+    std::ofstream out_;
+    bool finished_ = false;
+};
+
+} // namespace platform
