@@ -36,9 +36,10 @@ public:
 
     void Execute() override {
         if (!_nodes) return;
-        for (int i = _nodes->Count() - 1; i >= 0; --i) {
-            if (i >= _nodes->Count()) continue;  // UpdateNode removed more than its own node
-            Call(*_nodes->NodeAt(i), std::index_sequence_for<Ts...>{});
+        const KivNodeList<Node>& nodes = *_nodes;
+        for (int i = nodes.Count() - 1; i >= 0; --i) {
+            if (i >= nodes.Count()) continue;  // UpdateNode removed more than its own node
+            Call(*nodes.NodeAt(i), std::index_sequence_for<Ts...>{});
         }
     }
 

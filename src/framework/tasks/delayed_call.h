@@ -7,16 +7,16 @@
 
 namespace Kivhold::Core {
 
-class DelayedCall : public std::enable_shared_from_this<DelayedCall> {
+class DelayedCall final : public std::enable_shared_from_this<DelayedCall> {
 public:
     DelayedCall(float aDelay, std::function<void()> aProcess) : delay(aDelay), _process(std::move(aProcess)) {}
-    virtual ~DelayedCall() = default;
 
     float delay;                  // seconds still to wait
     bool isUnscaledTime = false;  // count real time, ignoring the time scale
 
-    // True once it is due (it has then run, unless killed) and should leave the list.
-    virtual bool Update(float aDeltaTime) {
+    // True once it is due (it has then run, unless killed) and should leave the list. Not
+    // virtual: the arguments live in the stored function, so there are no typed subclasses.
+    bool Update(float aDeltaTime) {
         delay -= aDeltaTime;
         if (delay > 0.0f) return false;
         if (_process) std::exchange(_process, nullptr)();
