@@ -57,7 +57,8 @@ public:
     template <class T>
     static std::vector<std::string> GetPoolNames() {
         std::vector<std::string> names;
-        return std::move(GetPoolNames<T>(names));
+        GetPoolNames<T>(names);
+        return names;
     }
 
     // Logs how many instances each pool has made, for pools that made any.
