@@ -1,0 +1,128 @@
+// Mesh renderers drawn through the scene renderer, and their material sharing.
+#include <gtest/gtest.h>
+
+#include "offscreen_fixture.h"
+#include "platform/render/components/camera_component.h"
+#include "platform/render/components/mesh_renderer.h"
+#include "platform/render/components/scene_renderer.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
+
+namespace platform::testing {
+namespace {
+
+constexpr Color kSky = Color::FromRgb(0x203040);
+
+bool IsRed(Pixel p) { return p.r > 120 && p.g < 30 && p.b < 30; }
+
+class SceneRendering : public OffscreenTest {
+protected:
+    void SetUp() override {
+        OffscreenTest::SetUp();
+        RegisterRenderComponentTypes();
+    }
+
+    CameraComponent& AddCamera(Vector3 position) {
+        SceneObject& object = scene.CreateObject("Camera");
+        object.SetTag(CameraComponent::kMainCameraTag);
+        object.GetTransform().SetPosition(position);
+        CameraComponent& camera = object.Add<CameraComponent>();
+        camera.clearColor = kSky;
+        return camera;
+    }
+
+    MeshRenderer& AddCube(Color color, Vector3 position = Vector3::zero) {
+        SceneObject& object = scene.CreateObject("Cube");
+        object.GetTransform().SetPosition(position);
+        MeshRenderer& renderer = object.Add<MeshRenderer>();
+        renderer.color = color;
+        return renderer;
+    }
+
+    Image Render() {
+        SceneRenderer(world, Device()).RenderFrame();
+        return Read();
+    }
+
+    World world;
+    Scene& scene = world.Scenes().CreateScene("Main");
+};
+
+TEST_F(SceneRendering, RedCubeInFrontOfTheMainCameraIsRedInTheMiddleOnly) {
+    AddCamera({0, 0, -5});
+    AddCube(Color::red);
+    const Image image = Render();
+    EXPECT_TRUE(IsRed(image.At(kWidth / 2, kHeight / 2)));
+    const Pixel sky = ToPixel(kSky);
+    for (auto [x, y] : {std::pair{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1}})
+        EXPECT_TRUE(PixelNear(image, x, y, sky)) << x << ", " << y;
+}
+
+TEST_F(SceneRendering, NothingIsDrawnByADisabledCameraOrRenderer) {
+    CameraComponent& back = AddCamera({0, 0, -5});
+    back.clearColor = Color::green;
+    back.depth = -1;
+    CameraComponent& front = AddCamera({0, 0, -5});
+    MeshRenderer& cube = AddCube(Color::red);
+
+    cube.SetEnabled(false);
+    EXPECT_TRUE(PixelNear(Render(), kWidth / 2, kHeight / 2, ToPixel(kSky)));
+
+    front.SetEnabled(false);
+    EXPECT_TRUE(PixelNear(Render(), 0, 0, ToPixel(Color::green)));
+}
+
+TEST_F(SceneRendering, ViewOverrideMovesWhatIsDrawn) {
+    CameraComponent& camera = AddCamera({0, 0, -5});
+    AddCube(Color::red);
+    // Looking from three units to the right puts the cube out of the middle.
+    camera.SetWorldToCameraMatrix(Matrix4x4::TRS({3, 0, -5}, Quaternion::identity, Vector3::one).InverseAffine());
+    EXPECT_FALSE(IsRed(Render().At(kWidth / 2, kHeight / 2)));
+    camera.ResetWorldToCameraMatrix();
+    EXPECT_TRUE(IsRed(Render().At(kWidth / 2, kHeight / 2)));
+}
+
+TEST(MeshMaterial, OwnCopyOnFirstAccessSharedOnAssignment) {
+    RegisterRenderComponentTypes();
+    World world;
+    Scene& scene = world.Scenes().CreateScene("Main");
+    MeshRenderer& a = scene.CreateObject("A").Add<MeshRenderer>();
+    MeshRenderer& b = scene.CreateObject("B").Add<MeshRenderer>();
+    a.color = Color{0.25f, 0.5f, 0.75f, 1.0f};
+
+    auto shared = std::make_shared<Material>();
+    a.SetMaterial(shared);
+    b.SetMaterial(shared);
+    shared->color = Color::blue;
+    EXPECT_EQ(b.SharedMaterial()->color, Color::blue);
+
+    // Tinting through the accessor copies first: the other renderer keeps the shared colour.
+    a.GetMaterial().color = Color::red;
+    EXPECT_TRUE(a.HasOwnMaterial());
+    EXPECT_EQ(a.SharedMaterial()->color, Color::red);
+    EXPECT_EQ(b.SharedMaterial()->color, Color::blue);
+    EXPECT_EQ(shared->color, Color::blue);
+    // Later accesses keep the same copy.
+    EXPECT_EQ(&a.GetMaterial(), &a.GetMaterial());
+
+    a.SetSharedMaterial(shared);
+    EXPECT_FALSE(a.HasOwnMaterial());
+    EXPECT_EQ(a.SharedMaterial(), shared);
+}
+
+TEST(MeshMaterial, StartsFromTheAuthoredColours) {
+    RegisterRenderComponentTypes();
+    World world;
+    MeshRenderer& renderer = world.Scenes().CreateScene("Main").CreateObject("A").Add<MeshRenderer>();
+    renderer.color = Color{0.1f, 0.2f, 0.3f, 1.0f};
+    renderer.emission = Color{0.0f, 0.5f, 0.0f, 1.0f};
+    EXPECT_EQ(renderer.GetMaterial().color, renderer.color);
+    EXPECT_EQ(renderer.GetMaterial().emission, renderer.emission);
+    // Exact per channel: a step in the last bit of one channel is a different colour.
+    Color nearly = renderer.color;
+    nearly.b = std::nextafter(nearly.b, 1.0f);
+    EXPECT_NE(renderer.GetMaterial().color, nearly);
+}
+
+} // namespace
+} // namespace platform::testing
