@@ -176,6 +176,25 @@ TEST_F(EntityTest, ReleasedFamilyStopsUpdatingEverySharedList) {
     EXPECT_EQ(fresh->Count(), 1);
 }
 
+TEST_F(EntityTest, FamilyReusesNodesAndRaisesEngineEvents) {
+    auto healthy = KivEngine::GetNodes<HealthNode>();
+    KivEntity& first = Make<Health>("first");
+    KivEntity& second = Make<Health>("second");
+    std::vector<std::string> seen;
+    second.EventAddedToEngine.Add([&](KivEntity* aEntity) { seen.push_back("in " + std::to_string(aEntity->IsAddedToEngine)); });
+    second.EventRemovedFromEngine.Add([&](KivEntity* aEntity) { seen.push_back("out " + std::to_string(aEntity->IsAddedToEngine)); });
+    KivEngine::AddEntity(&first);
+    HealthNode* node = healthy->FirstOrNull();
+    KivEngine::RemoveEntity(&first);
+    KivEngine::AddEntity(&second);
+    // The same node object, now filled for the second entity.
+    EXPECT_EQ(healthy->FirstOrNull(), node);
+    EXPECT_EQ(node->Entity(), &second);
+    EXPECT_EQ(node->Component1(), second.Get<Health>());
+    KivEngine::RemoveEntity(&second);
+    EXPECT_THAT(seen, ElementsAre("in 1", "out 0"));
+}
+
 TEST_F(EntityTest, DestroyedEntityLeavesTheEngine) {
     KivEntity& entity = Make<Health>("e");
     KivEngine::AddEntity(&entity);
