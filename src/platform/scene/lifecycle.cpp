@@ -19,12 +19,33 @@ Component* ComponentEvenIfGone(EntityId id) {
     return static_cast<Component*>(scene_detail::FindEvenIfGone(id));
 }
 
+// Id buffers for the walks below, reused so that activating an object (a pooled effect, say)
+// allocates nothing. A hook may start another walk inside one, so each walk takes its own buffer.
+// Main thread only, like the rest of the scene.
+class IdBuffer {
+public:
+    IdBuffer() {
+        if (!spare_.empty()) {
+            ids_ = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        ids_.clear();
+    }
+    ~IdBuffer() { spare_.push_back(std::move(ids_)); }
+    IdBuffer(const IdBuffer&) = delete;
+    IdBuffer& operator=(const IdBuffer&) = delete;
+    std::vector<EntityId>& operator*() { return ids_; }
+
+private:
+    std::vector<EntityId> ids_;
+    static inline std::vector<std::vector<EntityId>> spare_;
+};
+
 // Ids of the object's components after the transform, so hooks can add or destroy components
 // while we walk them.
-std::vector<EntityId> ComponentIds(SceneObject& object) {
+std::vector<EntityId>& ComponentIds(SceneObject& object, std::vector<EntityId>& ids) {
     auto& components = SceneAccess::Components(object);
-    std::vector<EntityId> ids;
-    ids.reserve(components.size());
+    ids.clear();
     for (std::size_t i = 1; i < components.size(); ++i) ids.push_back(components[i]->Id());
     return ids;
 }
@@ -63,7 +84,8 @@ void SceneAccess::CollectSubtree(SceneObject& root, std::vector<EntityId>& out) 
 }
 
 void SceneAccess::SyncHooks(SceneObject& root) {
-    std::vector<EntityId> objects;
+    IdBuffer objectIds, componentIds;
+    std::vector<EntityId>& objects = *objectIds;
     CollectSubtree(root, objects);
     for (EntityId objectId : objects) {
         SceneObject* object = ObjectEvenIfGone(objectId);
@@ -72,7 +94,7 @@ void SceneAccess::SyncHooks(SceneObject& root) {
         if (live == object->live_) continue;
         // Set first: a hook that deactivates the object again sees the state it expects.
         object->live_ = live;
-        for (EntityId componentId : ComponentIds(*object)) {
+        for (EntityId componentId : ComponentIds(*object, *componentIds)) {
             object = ObjectEvenIfGone(objectId);
             if (!object || object->IsGone() || object->live_ != live) break;  // a hook changed it again
             Component* component = static_cast<Component*>(FindEntity(componentId));
@@ -152,7 +174,8 @@ void SceneAccess::FinishDestroy(EntityId id) {
     }
 
     auto* root = static_cast<SceneObject*>(entity);
-    std::vector<EntityId> objects;
+    IdBuffer objectIds, componentIds;
+    std::vector<EntityId>& objects = *objectIds;
     CollectIds(*root, objects);
     // Every disable hook of the subtree first, then every destroy hook, both in pre-order.
     for (int pass = 0; pass < 2; ++pass) {
@@ -160,7 +183,7 @@ void SceneAccess::FinishDestroy(EntityId id) {
             SceneObject* object = ObjectEvenIfGone(objectId);
             if (!object) continue;
             object->live_ = false;
-            for (EntityId componentId : ComponentIds(*object)) {
+            for (EntityId componentId : ComponentIds(*object, *componentIds)) {
                 Component* component = ComponentEvenIfGone(componentId);
                 if (!component) continue;
                 if (pass == 0 && component->live_enabled_) {
