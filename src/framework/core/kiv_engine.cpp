@@ -44,6 +44,16 @@ void KivEngine::SetScenario(std::shared_ptr<KivScenario> aScenario) {
     if (aScenario) Root() = std::move(aScenario);
 }
 
+void KivEngine::Initialize() { std::shared_ptr<KivScenario>(Root())->Initialize(); }
+void KivEngine::Deinitialize() { std::shared_ptr<KivScenario>(Root())->Deinitialize(); }
+void KivEngine::Execute() { std::shared_ptr<KivScenario>(Root())->Execute(); }
+void KivEngine::ExecuteFixed() { std::shared_ptr<KivScenario>(Root())->ExecuteFixed(); }
+void KivEngine::ExecuteLate() { std::shared_ptr<KivScenario>(Root())->ExecuteLate(); }
+void KivEngine::Cleanup() { std::shared_ptr<KivScenario>(Root())->Cleanup(); }
+void KivEngine::Disable() { std::shared_ptr<KivScenario>(Root())->Disable(); }
+void KivEngine::Enable() { std::shared_ptr<KivScenario>(Root())->Enable(); }
+void KivEngine::Reset() { std::shared_ptr<KivScenario>(Root())->Reset(); }
+
 KivEngine::FamilyTable& KivEngine::Families() {
     static FamilyTable families;
     return families;

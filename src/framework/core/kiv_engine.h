@@ -43,15 +43,16 @@ public:
         return Scenario().Get<T>();
     }
 
-    static void Initialize() { Scenario().Initialize(); }
-    static void Deinitialize() { Scenario().Deinitialize(); }
-    static void Execute() { Scenario().Execute(); }
-    static void ExecuteFixed() { Scenario().ExecuteFixed(); }
-    static void ExecuteLate() { Scenario().ExecuteLate(); }
-    static void Cleanup() { Scenario().Cleanup(); }
-    static void Disable() { Scenario().Disable(); }
-    static void Enable() { Scenario().Enable(); }
-    static void Reset() { Scenario().Reset(); }
+    // The root is held for the whole pass, so replacing it from inside one is safe.
+    static void Initialize();
+    static void Deinitialize();
+    static void Execute();
+    static void ExecuteFixed();
+    static void ExecuteLate();
+    static void Cleanup();
+    static void Disable();
+    static void Enable();
+    static void Reset();
 
     // No check for an entity that is already registered.
     static void AddEntity(KivEntity* aEntity);

@@ -248,3 +248,24 @@ TEST(KivEngineTest, RootIsNamedSystemsAndForwardsToIt) {
 
 } // namespace
 } // namespace Kivhold::Core
+
+namespace Kivhold::Core {
+namespace {
+
+TEST(KivEngineTest, ReplacingTheRootFromInsideAPassIsSafe) {
+    calls.clear();
+    {
+        auto first = std::make_shared<KivScenario>("Systems");
+        KivEngine::SetScenario(first);
+        auto probe = std::make_shared<Probe>("old");
+        first->Add(probe, 0);
+        probe->onExecute = [] { KivEngine::SetScenario(std::make_shared<KivScenario>("Systems")); };
+    }
+    KivEngine::Execute();  // the old root and its probe are freed only after the pass
+    KivEngine::Execute();
+    EXPECT_THAT(calls, ElementsAre("old.added", "old.exec"));
+    EXPECT_EQ(KivEngine::Scenario().SystemCount(), 0u);
+}
+
+} // namespace
+} // namespace Kivhold::Core
