@@ -1,0 +1,38 @@
+#include "shell/game/game_types.h"
+
+#include "framework/core/core_types.h"
+#include "framework/inject/kiv_abstract_bootstrapper.h"
+#include "framework/pools/pool_types.h"
+#include "platform/data/data_types.h"
+#include "platform/scene/type_registry.h"
+#include "shell/game/build_version.h"
+#include "shell/game/game.h"
+#include "shell/log/log.h"
+
+namespace Corvane {
+
+void RegisterGameTypes() {
+    static const bool registered = [] {
+        platform::RegisterDataTypes();
+        Kivhold::Core::RegisterCoreTypes();
+        Kivhold::Inject::RegisterInjectTypes();
+        Kivhold::Pools::RegisterPoolTypes();
+
+        auto& types = platform::TypeRegistry::Global();
+        types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},
+                                               {Verbosity::Verbose, "Verbose"},
+                                               {Verbosity::Normal, "Normal"},
+                                               {Verbosity::ErrorsAndWarnings, "ErrorsAndWarnings"},
+                                               {Verbosity::Errors, "Errors"}});
+        types.AddAssetType<BuildVersion>("BuildVersion").Field("value", &BuildVersion::value);
+        types.AddComponentType<Game, Kivhold::Inject::KivAbstractBootstrapper>("Game")
+            .Field("buildVersion", &Game::buildVersion)
+            .Field("Clear", &Game::Clear)
+            .Field("verbosity", &Game::verbosity)
+            .Field("stripHtmlTags", &Game::stripHtmlTags);
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace Corvane

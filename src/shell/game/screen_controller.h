@@ -1,0 +1,67 @@
+#pragma once
+// The shape every screen controller keeps. Created by Menu::Create<T>() with defaults only; when
+// added it injects itself and makes its view from "UI/<View>/<View>", kept hidden; when removed
+// it destroys the view. Show and Hide stay the screen's own.
+//
+//   class LobbyController : public ScreenController<LobbyController, LobbyView> { ... };
+//
+// TSelf lists what it injects in InjectMembers(), starting with ScreenController's own (Game).
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "framework/core/kiv_systems.h"
+#include "framework/inject/inject_attribute.h"
+#include "framework/inject/kiv_inject.h"
+#include "platform/scene/handle.h"
+#include "platform/scene/type_registry.h"
+#include "shell/game/game.h"
+#include "shell/game/i_controller.h"
+#include "shell/game/object_factory.h"
+
+namespace Corvane {
+
+// "UI/LobbyView/LobbyView" for the registered component type LobbyView.
+std::string ViewPath(const std::string& aViewName);
+
+template <class TView>
+std::string ViewPath() {
+    const platform::TypeInfo* type = platform::TypeRegistry::Global().Find<TView>();
+    return ViewPath(type ? type->Name() : std::string());
+}
+
+template <class TSelf, class TView>
+class ScreenController : public IController, public Kivhold::Core::ISystem {
+public:
+    std::shared_ptr<Corvane::Game> Game;
+
+    static auto InjectMembers() { return std::tuple{Kivhold::Inject::Injected(&ScreenController::Game)}; }
+
+    void AddedToEngine() override {
+        // By the most derived type, so the screen's own injected members are filled too.
+        Kivhold::Inject::KivInject::Inject(static_cast<TSelf*>(this));
+        _view = ObjectFactory::Create<TView>(ViewPath<TView>(), ViewParent());
+        // Stretching the view over the UI root (margins -10, 10, 10, -10) joins here with the
+        // widget toolkit.
+        if (TView* view = _view.Get(); view && HidesViewWhenCreated()) view->Object().SetActive(false);
+    }
+
+    void RemovedFromEngine() override {
+        if (TView* view = _view.Get()) view->Object().Destroy();
+        _view = nullptr;
+    }
+
+    // Null before AddedToEngine, after removal and when the view resource was missing.
+    TView* View() const { return _view.Get(); }
+
+protected:
+    // Where views go: the UI root's transform once the widget toolkit provides one.
+    virtual platform::Transform* ViewParent() const { return nullptr; }
+    // Controllers of flying items keep their view active.
+    virtual bool HidesViewWhenCreated() const { return true; }
+
+private:
+    platform::Handle<TView> _view;
+};
+
+} // namespace Corvane

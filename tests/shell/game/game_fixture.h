@@ -1,0 +1,85 @@
+#pragma once
+// A headless world with the preferences store over a temporary data folder, a resource store
+// over a temporary assets folder, a fresh entity engine and no injector; the log facade's
+// settings are put back afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "framework/core/kiv_engine.h"
+#include "framework/inject/kiv_inject.h"
+#include "framework/pools/kiv_pool.h"
+#include "platform/data/resources.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/storage.h"
+#include "shell/game/game.h"
+#include "shell/game/game_types.h"
+#include "shell/log/log.h"
+
+namespace game_test {
+
+// A folder under the system's temporary folder, removed afterwards.
+class TempDir {
+public:
+    explicit TempDir(const std::string& aLeaf) {
+        static std::mt19937_64 names{std::random_device{}()};
+        base_ = std::filesystem::temp_directory_path() / ("corvane-game-" + std::to_string(names()));
+        path_ = base_ / aLeaf;
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(base_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    void Write(const std::string& aFile, const std::string& aText) const {
+        const std::filesystem::path file = path_ / aFile;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << aText;
+    }
+
+private:
+    std::filesystem::path base_;
+    std::filesystem::path path_;
+};
+
+class GameFixture : public testing::Test {
+protected:
+    GameFixture() {
+        Corvane::RegisterGameTypes();
+        platform::storage::Open(platform::DataFolder(data.Path()));
+        Kivhold::Core::KivEngine::SetScenario(std::make_shared<Kivhold::Core::KivScenario>("Systems"));
+        Kivhold::Pools::KivPool::Reset();
+        world.Scenes().CreateScene("Boot");
+    }
+    ~GameFixture() override {
+        Kivhold::Core::KivEngine::SetScenario(std::make_shared<Kivhold::Core::KivScenario>("Systems"));
+        Kivhold::Pools::KivPool::Reset();
+        Kivhold::Inject::KivInject::SetInjector(nullptr);
+        platform::storage::Close();
+        A::verbosity = savedVerbosity;
+        A::stripHtmlTags = savedStrip;
+    }
+
+    // The boot object with its Game; the Game's creation hook (the container) has run.
+    Corvane::Game& AddGame() { return world.CreateObject("Game").Add<Corvane::Game>(); }
+
+    Verbosity savedVerbosity = A::verbosity;
+    bool savedStrip = A::stripHtmlTags;
+    TempDir data{"data"};
+    TempDir assets{"assets"};
+    platform::World world{true};
+    platform::Resources resources{assets.Path()};
+};
+
+} // namespace game_test
