@@ -8,14 +8,7 @@
 
 #include "platform/data/asset_check.h"
 #include "platform/data/assets_root.h"
-#include "platform/data/data_types.h"
-
-namespace {
-
-// Every library whose types data files may name registers them here.
-void RegisterAllTypes() { platform::RegisterDataTypes(); }
-
-} // namespace
+#include "shell/game/game_types.h"
 
 int main(int argc, char** argv) {
     if (argc > 2 || (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))) {
@@ -28,7 +21,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "check_assets: no assets folder found; name one or set %s\n", platform::kAssetsVariable);
         return 2;
     }
-    RegisterAllTypes();
+    // Every type the game's data files may name, from the platform up.
+    Corvane::RegisterGameTypes();
     const platform::AssetCheck check = platform::CheckAssets(*root);
     for (const platform::DataIssue& issue : check.issues) std::printf("%s\n", issue.Text().c_str());
     std::printf("check_assets: %zu files, %zu problems\n", check.files, check.issues.size());
