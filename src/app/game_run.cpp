@@ -1,19 +1,30 @@
 #include "app/game_run.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <string>
 
+#include "app/frame_output.h"
+#include "app/input_feed.h"
+#include "platform/audio/audio_device.h"
 #include "platform/data/assets_root.h"
 #include "platform/data/build_list.h"
 #include "platform/data/data_file_error.h"
 #include "platform/data/resources.h"
+#include "platform/input/input.h"
+#include "platform/input/input_script.h"
 #include "platform/log/console.h"
 #include "platform/math/random.h"
+#include "platform/render/components/scene_renderer.h"
+#include "platform/render/render_error.h"
 #include "platform/scene/world.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/screen.h"
 #include "platform/storage/storage.h"
 #include "platform/storage/storage_error.h"
+#include "platform/window/app_state.h"
+#include "platform/window/window.h"
 
 namespace app {
 namespace {
@@ -26,10 +37,12 @@ void ReportDataError(const platform::DataFileError& error) {
     for (const platform::DataIssue& issue : error.Issues()) platform::console::Error(issue.Text());
 }
 
-void SeedRandom(const Options& options) {
+void SeedRandom(const Options& options, const platform::InputScript* script) {
     platform::Random& random = platform::Random::Shared();
+    if (script && options.seed && *options.seed != script->Header().seed)
+        platform::console::Warning("--seed is ignored: the replayed script's seed is " + std::to_string(script->Header().seed));
     // A fresh clock seed is drawn here too, so the logged seed is the one the run uses.
-    random.Reseed(options.seed ? *options.seed : platform::Random::FromClock().Seed());
+    random.Reseed(script ? script->Header().seed : options.seed ? *options.seed : platform::Random::FromClock().Seed());
     platform::console::Log("Random seed: " + std::to_string(random.Seed()));
 }
 
@@ -44,6 +57,30 @@ void OpenStorage(const Options& options) {
     }
 }
 
+// The window, or nothing when headless was asked for or no window can be had.
+std::unique_ptr<platform::Window> OpenWindow(const Options& options, const platform::InputScript* script) {
+    if (options.headless) return nullptr;
+    platform::WindowOptions windowOptions;
+    if (script) {
+        windowOptions.width = script->Header().screenWidth;
+        windowOptions.height = script->Header().screenHeight;
+    }
+    std::string whyNot;
+    std::unique_ptr<platform::Window> window = platform::Window::Open(windowOptions, whyNot);
+    if (!window) platform::console::Log("No window: " + whyNot + "; running headless.");
+    return window;
+}
+
+// Clears the frame to the background, so a scene without a camera still shows a clean screen.
+void ClearFrame(platform::RenderDevice& device) {
+    platform::Camera background;
+    device.RenderCamera(background, {}, {});
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 } // namespace
 
 int RunGame(const Options& options) {
@@ -53,7 +90,19 @@ int RunGame(const Options& options) {
         platform::console::Error(std::string("cannot open the data folder: ") + error.what());
         return 1;
     }
-    SeedRandom(options);
+
+    // A replay's seed and screen size rule the run, so the script is read first.
+    std::optional<platform::InputScript> script;
+    if (options.replay) {
+        try {
+            script = platform::InputScript::Read(*options.replay);
+        } catch (const platform::InputScriptError& error) {
+            platform::console::Error(error.what());
+            return 2;
+        }
+    }
+    const platform::InputScript* replay = script ? &*script : nullptr;
+    SeedRandom(options, replay);
 
     std::optional<std::filesystem::path> assets = platform::FindAssetsRoot();
     if (!assets) {
@@ -61,7 +110,45 @@ int RunGame(const Options& options) {
         return 2;
     }
 
-    platform::World world(/*headless=*/true);
+    std::unique_ptr<platform::Window> window = OpenWindow(options, replay);
+    if (!window && replay) platform::Screen::SetSize(replay->Header().screenWidth, replay->Header().screenHeight);
+    std::unique_ptr<FrameOutput> output;
+    try {
+        output = std::make_unique<FrameOutput>(window.get(), options.screenshot.has_value());
+    } catch (const platform::RenderError& error) {
+        platform::console::Error(error.what());
+        return 1;
+    }
+
+    std::unique_ptr<platform::InputScriptWriter> recorder;
+    if (options.record) {
+        try {
+            recorder = std::make_unique<platform::InputScriptWriter>(
+                *options.record,
+                platform::InputScriptHeader{platform::Random::Shared().Seed(), platform::Screen::Width(), platform::Screen::Height()});
+        } catch (const platform::InputScriptError& error) {
+            platform::console::Error(error.what());
+            return 1;
+        }
+    }
+
+    // Recorded and replayed runs step exactly 1/60 s a frame, in a window too, so they repeat.
+    const bool fixedStep = !window || recorder || replay;
+    platform::Input input;
+    platform::RegisterRenderComponentTypes();
+    platform::World world(fixedStep);
+    std::unique_ptr<platform::AudioDevice> audio = platform::AudioDevice::Open({.silent = !window});
+    platform::SceneRenderer sceneRenderer(world, output->Device());
+    world.AddStage(platform::FrameStage::Input, [&] { input.DispatchPointerEvents(); });
+    world.AddStage(platform::FrameStage::Render, [&] {
+        ClearFrame(output->Device());
+        sceneRenderer.RenderFrame();
+    });
+    if (window) {
+        window->SetPauseHandler([&](bool paused) { platform::SendAppPause(world, paused); });
+        window->SetFocusHandler([&](bool focused) { platform::SendAppFocus(world, focused); });
+    }
+
     platform::Resources resources(*assets);
     try {
         platform::BuildList list = platform::BuildList::Read(resources);
@@ -74,14 +161,58 @@ int RunGame(const Options& options) {
 
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
+    InputFeed feed(window.get(), replay, recorder.get());
+    std::vector<platform::InputEvent> events;
     long frames = 0;
+    bool shot = false;
+    double lastFrameStart = SteadySeconds();
     while (!stopRequested && (!options.frames || frames < *options.frames)) {
-        world.RunFrame();
+        if (!options.frames && feed.ScriptEnded(frames)) break;
+        if (!feed.Next(frames + 1, events)) break;  // the window was closed
+        input.BeginFrame(events);
+        const bool shooting = options.atFrame && frames + 1 == *options.atFrame;
+        if (shooting) output->BeginShot();
+        if (fixedStep) {
+            world.RunFrame();
+        } else {
+            const double now = SteadySeconds();
+            world.RunFrame(static_cast<float>(now - lastFrameStart));
+            lastFrameStart = now;
+        }
+        audio->Update(world.GetTime().UnscaledDeltaTime());
         platform::storage::FlushPending();
         ++frames;
+        if (shooting) {
+            try {
+                output->TakeShot(*options.screenshot);
+            } catch (const platform::RenderError& error) {
+                platform::console::Error(error.what());
+                return 1;
+            }
+            platform::console::Log("Screenshot of frame " + std::to_string(frames) + " saved to " + *options.screenshot);
+            shot = true;
+            break;
+        }
+        if (window) {
+            window->SetTargetFrameRate(world.GetTime().TargetFrameRate());
+            window->Present();
+        }
     }
     platform::storage::FlushPending();
+    if (recorder) {
+        try {
+            recorder->Finish(frames);
+        } catch (const platform::InputScriptError& error) {
+            platform::console::Error(error.what());
+            return 1;
+        }
+        platform::console::Log("Input recorded to " + *options.record);
+    }
     platform::console::Log("Stopped after " + std::to_string(frames) + " frames.");
+    if (options.screenshot && !shot) {
+        platform::console::Error("no screenshot: the run stopped before frame " + std::to_string(*options.atFrame));
+        return 1;
+    }
     return 0;
 }
 

@@ -16,7 +16,5 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText().c_str(), stdout);
         return 0;
     }
-    if (!options.headless)
-        std::puts("corvane: the window comes with the renderer; until then the game runs headless.");
     return app::RunGame(options);
 }

@@ -33,19 +33,34 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (arg == "--data-dir") options.dataDir = value();
         else if (arg == "--seed") options.seed = ParseNumber<std::uint32_t>(arg, value());
         else if (arg == "--clear") options.clear = true;
+        else if (arg == "--record") options.record = value();
+        else if (arg == "--replay") options.replay = value();
+        else if (arg == "--screenshot") options.screenshot = value();
+        else if (arg == "--at-frame") {
+            options.atFrame = ParseNumber<long>(arg, value());
+            if (*options.atFrame < 1) throw std::invalid_argument("--at-frame: frames count from 1");
+        }
         else if (arg == "--help" || arg == "-h") options.help = true;
         else throw std::invalid_argument("unknown option '" + arg + "'");
     }
+    if (options.screenshot.has_value() != options.atFrame.has_value())
+        throw std::invalid_argument("--screenshot and --at-frame go together");
+    if (options.record && options.replay) throw std::invalid_argument("--record and --replay cannot be combined");
     return options;
 }
 
 std::string UsageText() {
     return "usage: corvane [options]\n"
+           "  (without a display the game says so and runs headless)\n"
            "  --headless         no window and no sound\n"
            "  --frames N         stop after N frames\n"
            "  --data-dir DIR     persistent data folder (preferences, device id)\n"
            "  --seed N           seed of the random source (default: from the clock)\n"
            "  --clear            erase the saved progress at start\n"
+           "  --record FILE      write the run's input to FILE (an input script)\n"
+           "  --replay FILE      play the input script FILE instead of the mouse, touch and keys\n"
+           "  --screenshot FILE  with --at-frame N: save frame N as a PNG of the window size, then stop\n"
+           "  --at-frame N       the frame --screenshot saves (frames count from 1)\n"
            "  --help             this text\n";
 }
 

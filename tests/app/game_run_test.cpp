@@ -1,4 +1,5 @@
 // The game binary as a player or CI starts it.
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "platform/render/image_codec.h"
 #include "platform/storage/temp_folder.h"
 
 namespace {
@@ -63,6 +65,60 @@ TEST(GameRun, UnknownOptionPrintsUsageAndFails) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("unknown option '--fly'"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("usage: corvane"), std::string::npos) << run.output;
+}
+
+TEST(GameRun, HeadlessScreenshotIsAPngOfThePortraitScreen) {
+    storage_test::TempFolder data;
+    const std::string shot = (data / "out.png").string();
+    GameOutput run = RunGame(kAssets, "--headless --screenshot '" + shot + "' --at-frame 3 --data-dir '" + data.Path().string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Stopped after 3 frames."), std::string::npos) << run.output;
+    const platform::Image image = platform::ReadImageFile(shot);
+    EXPECT_EQ(image.width, 414);
+    EXPECT_EQ(image.height, 896);
+    // The boot scene has no camera yet, so the frame is the background colour.
+    const platform::Pixel corner = image.At(0, 0);
+    EXPECT_EQ((std::array<int, 3>{corner.r, corner.g, corner.b}), (std::array<int, 3>{0x31, 0x4D, 0x79}));
+}
+
+TEST(GameRun, ScreenshotAfterTheLastFrameFails) {
+    storage_test::TempFolder data;
+    GameOutput run = RunGame(kAssets, "--headless --frames 2 --screenshot '" + (data / "x.png").string() +
+                                          "' --at-frame 5 --data-dir '" + data.Path().string() + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("no screenshot: the run stopped before frame 5"), std::string::npos) << run.output;
+}
+
+TEST(GameRun, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
+    storage_test::TempFolder data;
+    GameOutput run = RunGame("env -u DISPLAY -u WAYLAND_DISPLAY " + kAssets, "--frames 3 --data-dir '" + data.Path().string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("No window: no display"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("running headless"), std::string::npos) << run.output;
+}
+
+TEST(GameRun, RecordedRunReplaysWithItsSeedAndLength) {
+    storage_test::TempFolder data;
+    const std::string script = (data / "run.jsonl").string();
+    const std::string dataDir = " --data-dir '" + data.Path().string() + "'";
+    GameOutput recorded = RunGame(kAssets, "--headless --frames 7 --seed 99 --record '" + script + "'" + dataDir);
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    EXPECT_NE(data.Read("run.jsonl").find(R"({"end":7})"), std::string::npos) << data.Read("run.jsonl");
+
+    GameOutput replayed = RunGame(kAssets, "--headless --replay '" + script + "'" + dataDir);
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.output;
+    EXPECT_NE(replayed.output.find("Random seed: 99"), std::string::npos) << replayed.output;
+    EXPECT_NE(replayed.output.find("Stopped after 7 frames."), std::string::npos) << replayed.output;
+}
+
+TEST(GameRun, BrokenReplayStopsWithFileAndLine) {
+    storage_test::TempFolder data;
+    data.Write("bad.jsonl", "{\"format\": 1, \"seed\": 1, \"frameTime\": 0.016666666666666666, \"screen\": [414, 896]}\n"
+                            "{\"frame\": 3, \"events\": [{\"key\": \"down\", \"name\": \"Hyper\"}]}\n");
+    const std::string script = (data / "bad.jsonl").string();
+    GameOutput run = RunGame(kAssets, "--headless --replay '" + script + "' --data-dir '" + data.Path().string() + "'");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find(script + ":2: unknown key \"Hyper\""), std::string::npos) << run.output;
 }
 
 } // namespace

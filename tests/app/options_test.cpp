@@ -11,11 +11,19 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.seed, 7u);
     EXPECT_TRUE(o.clear);
+
+    auto runs = app::ParseOptions({"--replay", "in.jsonl", "--screenshot", "out.png", "--at-frame", "60"});
+    EXPECT_EQ(runs.replay, "in.jsonl");
+    EXPECT_EQ(runs.screenshot, "out.png");
+    EXPECT_EQ(runs.atFrame, 60);
+    EXPECT_EQ(app::ParseOptions({"--record", "r.jsonl"}).record, "r.jsonl");
 }
 
 TEST(Options, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
         {"--nope"}, {"--frames"}, {"--frames", "12x"}, {"--frames", "-1"}, {"--seed", "abc"}, {"--data-dir"},
+        {"--record"}, {"--replay"}, {"--screenshot", "a.png"}, {"--at-frame", "3"},
+        {"--screenshot", "a.png", "--at-frame", "0"}, {"--record", "a", "--replay", "b"},
     };
     for (const auto& args : bad)
         EXPECT_THROW(app::ParseOptions(args), std::invalid_argument) << args[0];

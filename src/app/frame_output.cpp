@@ -1,0 +1,46 @@
+#include "app/frame_output.h"
+
+#include "platform/render/null_device.h"
+#include "platform/render/render_error.h"
+#include "platform/storage/screen.h"
+
+namespace app {
+
+FrameOutput::FrameOutput(platform::Window* window, bool screenshot) : window_(window) {
+    if (window_) {
+        device_ = &window_->Device();
+        return;
+    }
+    const int width = platform::Screen::Width();
+    const int height = platform::Screen::Height();
+    if (screenshot) {
+        std::string whyNot;
+        offscreen_ = platform::OffscreenRenderer::Open(width, height, whyNot);
+        if (!offscreen_) throw platform::RenderError("cannot render offscreen for the screenshot: " + whyNot);
+        device_ = &offscreen_->Device();
+        return;
+    }
+    null_ = platform::CreateNullDevice(width, height);
+    device_ = null_.get();
+}
+
+void FrameOutput::BeginShot() {
+    if (!window_ || shot_) return;  // offscreen frames are already in a target
+    shot_ = device_->CreateRenderTarget(window_->PixelWidth(), window_->PixelHeight());
+    device_->SetRenderTarget(shot_);
+}
+
+void FrameOutput::TakeShot(const std::string& path) {
+    if (offscreen_) {
+        offscreen_->SavePng(path);
+        return;
+    }
+    platform::WriteScreenshot(*device_, path);
+    if (shot_) {
+        device_->SetRenderTarget({});
+        device_->DestroyRenderTarget(shot_);
+        shot_ = {};
+    }
+}
+
+} // namespace app
