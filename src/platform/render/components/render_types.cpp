@@ -1,9 +1,13 @@
 #include "platform/math/rect.h"
 #include "platform/render/components/camera_component.h"
 #include "platform/render/components/directional_light.h"
+#include "platform/render/components/line_renderer.h"
 #include "platform/render/components/mesh_renderer.h"
+#include "platform/render/components/particle_system.h"
 #include "platform/render/components/renderer.h"
 #include "platform/render/components/scene_renderer.h"
+#include "platform/render/components/sprite_renderer.h"
+#include "platform/render/components/trail_renderer.h"
 #include "platform/scene/type_registry.h"
 
 namespace platform {
@@ -21,6 +25,12 @@ void RegisterValueTypes(TypeRegistry& types) {
                                                      {PrimitiveShape::Cylinder, "Cylinder"},
                                                      {PrimitiveShape::Plane, "Plane"},
                                                      {PrimitiveShape::Quad, "Quad"}});
+    types.AddEnum<ParticleShape>("ParticleShape", {{ParticleShape::Sphere, "Sphere"}, {ParticleShape::Cone, "Cone"}});
+    types.AddEnum<SimulationSpace>("SimulationSpace",
+                                   {{SimulationSpace::Local, "Local"}, {SimulationSpace::World, "World"}});
+    types.AddRecordType<ParticleBurst>("ParticleBurst")
+        .Field("time", &ParticleBurst::time)
+        .Field("count", &ParticleBurst::count);
     // Rect is a plain math type other modules may want in files too; whoever comes first adds it.
     if (!types.Find<Rect>()) {
         types.AddRecordType<Rect>("Rect")
@@ -54,6 +64,43 @@ void RegisterComponents(TypeRegistry& types) {
         .Field("mesh", &MeshRenderer::mesh)
         .Field("color", &MeshRenderer::color)
         .Field("emission", &MeshRenderer::emission);
+    types.AddComponentType<LineRenderer, Renderer>("LineRenderer")
+        .Field("positions", &LineRenderer::positions)
+        .Field("widths", &LineRenderer::widths)
+        .Field("colors", &LineRenderer::colors)
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace);
+    types.AddComponentType<TrailRenderer, Renderer>("TrailRenderer")
+        .Field("time", &TrailRenderer::time)
+        .Field("startWidth", &TrailRenderer::startWidth)
+        .Field("endWidth", &TrailRenderer::endWidth)
+        .Field("startColor", &TrailRenderer::startColor)
+        .Field("endColor", &TrailRenderer::endColor)
+        .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
+        .Field("emitting", &TrailRenderer::emitting)
+        .Method("Clear", &TrailRenderer::Clear);
+    types.AddComponentType<SpriteRenderer, Renderer>("SpriteRenderer")
+        .Field("color", &SpriteRenderer::color)
+        .Field("size", &SpriteRenderer::size)
+        .Field("pivot", &SpriteRenderer::pivot);
+    types.AddComponentType<ParticleSystem, Renderer>("ParticleSystem")
+        .Field("duration", &ParticleSystem::duration)
+        .Field("looping", &ParticleSystem::looping)
+        .Field("playOnActivate", &ParticleSystem::playOnActivate)
+        .Field("startLifetime", &ParticleSystem::startLifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("gravityModifier", &ParticleSystem::gravityModifier)
+        .Field("emissionRate", &ParticleSystem::emissionRate)
+        .Field("bursts", &ParticleSystem::bursts)
+        .Field("shape", &ParticleSystem::shape)
+        .Field("shapeRadius", &ParticleSystem::shapeRadius)
+        .Field("coneAngle", &ParticleSystem::coneAngle)
+        .Field("simulationSpace", &ParticleSystem::simulationSpace)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Method("Play", static_cast<void (ParticleSystem::*)(bool)>(&ParticleSystem::Play))
+        .Method("Stop", static_cast<void (ParticleSystem::*)(bool)>(&ParticleSystem::Stop))
+        .Method("Clear", static_cast<void (ParticleSystem::*)(bool)>(&ParticleSystem::Clear));
 }
 
 } // namespace
