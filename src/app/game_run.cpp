@@ -25,6 +25,7 @@
 #include "platform/storage/storage_error.h"
 #include "platform/window/app_state.h"
 #include "platform/window/window.h"
+#include "shell/game/game_types.h"
 
 namespace app {
 namespace {
@@ -150,6 +151,7 @@ int RunGame(const Options& options) {
     }
 
     platform::Resources resources(*assets);
+    Corvane::RegisterGameTypes();  // before any data file is read
     try {
         platform::BuildList list = platform::BuildList::Read(resources);
         platform::AddBuildListScenes(world.Scenes(), resources, list);
