@@ -43,10 +43,14 @@ public:
     SimulationSpace simulationSpace = SimulationSpace::Local;
     int maxParticles = 1000;
 
-    // withChildren: the systems on the object's active descendants too.
-    void Play(bool withChildren = true);
-    void Stop(bool withChildren = true);
-    void Clear(bool withChildren = true);
+    // These reach the systems on the object's descendants too (Play only the active ones);
+    // pass false for this system alone.
+    void Play() { Play(true); }
+    void Play(bool withChildren);
+    void Stop() { Stop(true); }
+    void Stop(bool withChildren);
+    void Clear() { Clear(true); }
+    void Clear(bool withChildren);
 
     // From Play until Stop or Clear, or until a non-looping system has run its duration and
     // its last particle has died.

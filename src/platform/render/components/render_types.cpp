@@ -98,8 +98,11 @@ void RegisterComponents(TypeRegistry& types) {
         .Field("coneAngle", &ParticleSystem::coneAngle)
         .Field("simulationSpace", &ParticleSystem::simulationSpace)
         .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Method("Play", static_cast<void (ParticleSystem::*)()>(&ParticleSystem::Play))
         .Method("Play", static_cast<void (ParticleSystem::*)(bool)>(&ParticleSystem::Play))
+        .Method("Stop", static_cast<void (ParticleSystem::*)()>(&ParticleSystem::Stop))
         .Method("Stop", static_cast<void (ParticleSystem::*)(bool)>(&ParticleSystem::Stop))
+        .Method("Clear", static_cast<void (ParticleSystem::*)()>(&ParticleSystem::Clear))
         .Method("Clear", static_cast<void (ParticleSystem::*)(bool)>(&ParticleSystem::Clear));
 }
 

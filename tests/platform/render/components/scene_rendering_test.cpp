@@ -1,9 +1,12 @@
-// Mesh renderers drawn through the scene renderer, and their material sharing.
+// Renderers drawn through the scene renderer and checked pixel by pixel, and mesh material
+// sharing.
 #include <gtest/gtest.h>
 
 #include "offscreen_fixture.h"
 #include "platform/render/components/camera_component.h"
+#include "platform/render/components/line_renderer.h"
 #include "platform/render/components/mesh_renderer.h"
+#include "platform/render/components/sprite_renderer.h"
 #include "platform/render/components/scene_renderer.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
@@ -80,6 +83,54 @@ TEST_F(SceneRendering, ViewOverrideMovesWhatIsDrawn) {
     EXPECT_FALSE(IsRed(Render().At(kWidth / 2, kHeight / 2)));
     camera.ResetWorldToCameraMatrix();
     EXPECT_TRUE(IsRed(Render().At(kWidth / 2, kHeight / 2)));
+}
+
+TEST_F(SceneRendering, LineInLocalSpaceDrawsThroughItsObject) {
+    CameraComponent& camera = AddCamera({0, 0, -5});
+    camera.projection = Projection::Orthographic;
+    SceneObject& object = scene.CreateObject("Line");
+    object.GetTransform().SetPosition({0, 2, 0});  // up a fifth of the view height
+    LineRenderer& line = object.Add<LineRenderer>();
+    line.positions = {{-10, 0, 0}, {10, 0, 0}};
+    line.widths = {0.4f};
+    line.colors = {Color::red};
+    line.useWorldSpace = false;
+
+    const Image image = Render();
+    const int lineRow = kHeight / 2 + kHeight / 5;
+    EXPECT_TRUE(IsRed(image.At(kWidth / 2, lineRow)));
+    EXPECT_TRUE(IsRed(image.At(2, lineRow)));
+    EXPECT_TRUE(PixelNear(image, kWidth / 2, kHeight / 2, ToPixel(kSky)));
+}
+
+TEST_F(SceneRendering, SpriteIsAFlatColouredRectangle) {
+    AddCamera({0, 0, -5});
+    SpriteRenderer& sprite = scene.CreateObject("Sprite").Add<SpriteRenderer>();
+    sprite.color = Color::green;
+    sprite.size = {0.5f, 0.5f};
+    const Image image = Render();
+    EXPECT_TRUE(PixelNear(image, kWidth / 2, kHeight / 2, ToPixel(Color::green)));
+    EXPECT_TRUE(PixelNear(image, kWidth / 2, kHeight / 4, ToPixel(kSky)));
+}
+
+TEST_F(SceneRendering, CameraWithItsOwnTargetRendersIntoIt) {
+    CameraComponent& camera = AddCamera({0, 0, -5});
+    AddCube(Color::red);
+    const RenderTargetHandle texture = Device().CreateRenderTarget(16, 16);
+    camera.SetTargetTexture(texture);
+    camera.SetEnabled(false);  // rendered on request only
+
+    SceneRenderer renderer(world, Device());
+    renderer.RenderCamera(camera);
+    const RenderTargetHandle screen = Device().CurrentTarget();
+    Device().SetRenderTarget(texture);
+    const Image image = Read();
+    Device().SetRenderTarget(screen);
+    Device().DestroyRenderTarget(texture);
+
+    ASSERT_EQ(image.width, 16);
+    EXPECT_TRUE(IsRed(image.At(8, 8)));
+    EXPECT_TRUE(PixelNear(image, 0, 0, ToPixel(kSky)));
 }
 
 TEST(MeshMaterial, OwnCopyOnFirstAccessSharedOnAssignment) {
