@@ -4,6 +4,9 @@
 #include "framework/inject/kiv_abstract_bootstrapper.h"
 #include "framework/pools/pool_types.h"
 #include "platform/data/data_types.h"
+#include "platform/physics/components/physics_types.h"
+#include "platform/render/components/scene_renderer.h"
+#include "platform/tween/tween_types.h"
 #include "platform/scene/type_registry.h"
 #include "shell/game/build_version.h"
 #include "shell/game/game.h"
@@ -14,6 +17,9 @@ namespace Corvane {
 void RegisterGameTypes() {
     static const bool registered = [] {
         platform::RegisterDataTypes();
+        platform::RegisterTweenTypes();
+        platform::RegisterPhysicsTypes();
+        platform::RegisterRenderComponentTypes();
         Kivhold::Core::RegisterCoreTypes();
         Kivhold::Inject::RegisterInjectTypes();
         Kivhold::Pools::RegisterPoolTypes();
