@@ -1,3 +1,5 @@
+#include <typeinfo>
+
 #include "platform/math/rect.h"
 #include "platform/render/components/camera_component.h"
 #include "platform/render/components/directional_light.h"
@@ -8,6 +10,7 @@
 #include "platform/render/components/scene_renderer.h"
 #include "platform/render/components/sprite_renderer.h"
 #include "platform/render/components/trail_renderer.h"
+#include "platform/render/components/world_text.h"
 #include "platform/scene/type_registry.h"
 
 namespace platform {
@@ -31,6 +34,17 @@ void RegisterValueTypes(TypeRegistry& types) {
     types.AddRecordType<ParticleBurst>("ParticleBurst")
         .Field("time", &ParticleBurst::time)
         .Field("count", &ParticleBurst::count);
+    // These are shared with the UI toolkit's text; whoever comes first adds them.
+    if (!types.FindEnum(typeid(HorizontalAlign))) {
+        types.AddEnum<HorizontalAlign>("HorizontalAlign", {{HorizontalAlign::Left, "Left"},
+                                                           {HorizontalAlign::Center, "Center"},
+                                                           {HorizontalAlign::Right, "Right"}});
+    }
+    if (!types.FindEnum(typeid(VerticalAlign))) {
+        types.AddEnum<VerticalAlign>("VerticalAlign", {{VerticalAlign::Top, "Top"},
+                                                       {VerticalAlign::Middle, "Middle"},
+                                                       {VerticalAlign::Bottom, "Bottom"}});
+    }
     // Rect is a plain math type other modules may want in files too; whoever comes first adds it.
     if (!types.Find<Rect>()) {
         types.AddRecordType<Rect>("Rect")
@@ -82,6 +96,15 @@ void RegisterComponents(TypeRegistry& types) {
         .Field("color", &SpriteRenderer::color)
         .Field("size", &SpriteRenderer::size)
         .Field("pivot", &SpriteRenderer::pivot);
+    types.AddComponentType<WorldText, Renderer>("WorldText")
+        .Field("text", &WorldText::text)
+        .Field("color", &WorldText::color)
+        .Field("size", &WorldText::size)
+        .Field("boxSize", &WorldText::boxSize)
+        .Field("pivot", &WorldText::pivot)
+        .Field("horizontal", &WorldText::horizontal)
+        .Field("vertical", &WorldText::vertical)
+        .Field("wrap", &WorldText::wrap);
     types.AddComponentType<ParticleSystem, Renderer>("ParticleSystem")
         .Field("duration", &ParticleSystem::duration)
         .Field("looping", &ParticleSystem::looping)

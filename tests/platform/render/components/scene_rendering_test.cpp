@@ -7,6 +7,7 @@
 #include "platform/render/components/line_renderer.h"
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/render/components/sprite_renderer.h"
+#include "platform/render/components/world_text.h"
 #include "platform/render/components/scene_renderer.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
@@ -111,6 +112,35 @@ TEST_F(SceneRendering, SpriteIsAFlatColouredRectangle) {
     const Image image = Render();
     EXPECT_TRUE(PixelNear(image, kWidth / 2, kHeight / 2, ToPixel(Color::green)));
     EXPECT_TRUE(PixelNear(image, kWidth / 2, kHeight / 4, ToPixel(kSky)));
+}
+
+TEST_F(SceneRendering, WorldTextMarksOnlyItsBox) {
+    AddCamera({0, 0, -5});
+    SceneObject& object = scene.CreateObject("Label");
+    object.GetTransform().SetPosition({0, 1.5f, 0});
+    WorldText& label = object.Add<WorldText>();
+    label.text = "HI";
+    label.size = 1.0f;
+    label.boxSize = {2.0f, 1.0f};
+
+    const Image image = Render();
+    const Pixel sky = ToPixel(kSky);
+    int inside = 0;
+    int outside = 0;
+    // The box spans x -1..1 and y 1..2 in world units; at 5 units from a 60 degree camera the
+    // view is about 5.77 units high.
+    const float pixelsPerUnit = kHeight / 5.7735f;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (image.At(x, y) == sky) continue;
+            const float wx = (x + 0.5f - kWidth / 2.0f) / pixelsPerUnit;
+            const float wy = (y + 0.5f - kHeight / 2.0f) / pixelsPerUnit;
+            const bool inBox = wx > -1.2f && wx < 1.2f && wy > 0.8f && wy < 2.2f;
+            ++(inBox ? inside : outside);
+        }
+    }
+    EXPECT_GT(inside, 10);
+    EXPECT_EQ(outside, 0);
 }
 
 TEST_F(SceneRendering, CameraWithItsOwnTargetRendersIntoIt) {
