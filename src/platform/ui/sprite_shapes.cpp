@@ -1,0 +1,104 @@
+// How each sheet shape turns into canvas drawing.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "platform/render/canvas.h"
+#include "platform/ui/sprite.h"
+
+namespace platform {
+namespace {
+
+constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
+
+Color Shade(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+
+// Points given in a unit box (-0.5..0.5, turned by degrees) placed into r.
+struct Placer {
+    Rect r;
+    float degrees;
+    Vector2 operator()(float x, float y) const {
+        const float c = std::cos(degrees * kDegrees), s = std::sin(degrees * kDegrees);
+        const Vector2 turned{x * c - y * s, x * s + y * c};
+        return {r.Center().x + turned.x * r.width, r.Center().y + turned.y * r.height};
+    }
+};
+
+void Quad(Canvas& canvas, Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color) {
+    canvas.DrawQuad({a, b, c, d}, TextureHandle{}, color);
+}
+
+void Arrow(Canvas& canvas, const Rect& r, float degrees, Color color) {
+    const Placer at{r, degrees};
+    // Shaft, then a head as a quad with two equal corners.
+    Quad(canvas, at(-0.5f, -0.15f), at(0.05f, -0.15f), at(0.05f, 0.15f), at(-0.5f, 0.15f), color);
+    Quad(canvas, at(0.0f, -0.5f), at(0.5f, 0.0f), at(0.5f, 0.0f), at(0.0f, 0.5f), color);
+}
+
+void Star(Canvas& canvas, const Rect& r, int points, Color color) {
+    const Vector2 c = r.Center();
+    const float outer = std::min(r.width, r.height) * 0.5f;
+    const float inner = outer * 0.45f;
+    const float step = 360.0f / static_cast<float>(points);
+    auto polar = [&](float radius, float degrees) {
+        return Vector2{c.x + radius * std::cos(degrees * kDegrees), c.y + radius * std::sin(degrees * kDegrees)};
+    };
+    // Each point is a kite from the centre: convex, so one quad draws it.
+    for (int i = 0; i < points; ++i) {
+        const float tip = 90.0f + step * static_cast<float>(i);
+        Quad(canvas, c, polar(inner, tip - step * 0.5f), polar(outer, tip), polar(inner, tip + step * 0.5f), color);
+    }
+}
+
+void Coin(Canvas& canvas, const Rect& r, Color color) {
+    const Vector2 c = r.Center();
+    const float radius = std::min(r.width, r.height) * 0.5f;
+    canvas.FillCircle(c, radius, Shade(color, 0.8f));
+    canvas.FillCircle(c, radius * 0.82f, color);
+    canvas.FillRing(c, radius * 0.62f, radius * 0.5f, Shade(color, 0.8f));
+}
+
+void Hand(Canvas& canvas, const Rect& r, float degrees, Color color) {
+    const Placer at{r, degrees};
+    // A palm and a pointing finger, as turned quads.
+    Quad(canvas, at(-0.35f, -0.5f), at(0.35f, -0.5f), at(0.35f, 0.05f), at(-0.35f, 0.05f), color);
+    Quad(canvas, at(-0.35f, 0.05f), at(-0.12f, 0.05f), at(-0.12f, 0.5f), at(-0.35f, 0.5f), color);
+    Quad(canvas, at(0.35f, -0.2f), at(0.5f, -0.05f), at(0.42f, 0.08f), at(0.3f, -0.05f), color);
+}
+
+} // namespace
+
+void PaintShape(Canvas& canvas, const SpriteShape& shape, const Rect& r, Color color, float pixelsPerUnit,
+                SpriteFill fill, float fillAmount) {
+    if (r.width <= 0.0f || r.height <= 0.0f || color.a <= 0.0f) return;
+    const bool filled = fill == SpriteFill::Horizontal && fillAmount < 1.0f;
+    if (filled && fillAmount <= 0.0f) return;
+
+    if (shape.kind == ShapeKind::Ring) {
+        const float outer = std::min(r.width, r.height) * 0.5f;
+        const float inner = outer * (1.0f - std::clamp(shape.thickness, 0.0f, 1.0f));
+        // A filled ring grows clockwise from the top, like a progress ring.
+        const float sweep = filled ? 360.0f * fillAmount : 360.0f;
+        canvas.FillRing(r.Center(), outer, inner, color, 90.0f - sweep, sweep);
+        return;
+    }
+    if (filled) canvas.PushClip({r.x, r.y, r.width * fillAmount, r.height});
+
+    const float shorter = std::min(r.width, r.height);
+    switch (shape.kind) {
+        case ShapeKind::Rect: canvas.FillRect(r, color); break;
+        case ShapeKind::RoundedRect: canvas.FillRoundedRect(r, shape.radius * shorter, color); break;
+        case ShapeKind::SlicedRect: canvas.FillRoundedRect(r, shape.radius * pixelsPerUnit, color); break;
+        case ShapeKind::Circle: canvas.FillCircle(r.Center(), shorter * 0.5f, color); break;
+        case ShapeKind::Arrow: Arrow(canvas, r, shape.rotation, color); break;
+        case ShapeKind::Star: Star(canvas, r, std::max(3, shape.points), color); break;
+        case ShapeKind::Coin: Coin(canvas, r, color); break;
+        case ShapeKind::Hand: Hand(canvas, r, shape.rotation, color); break;
+        case ShapeKind::Ring: break;
+    }
+
+    if (filled) canvas.PopClip();
+}
+
+} // namespace platform
