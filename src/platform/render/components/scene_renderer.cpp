@@ -56,7 +56,13 @@ void SceneRenderer::RenderCamera(const CameraComponent& camera) {
 void SceneRenderer::UpdateVisibility(const std::vector<Renderer*>& renderers, const std::vector<Camera>& cameras) {
     std::vector<CameraView> views;
     views.reserve(cameras.size());
-    for (const Camera& camera : cameras) views.emplace_back(camera, device_.TargetWidth(), device_.TargetHeight());
+    for (const Camera& camera : cameras) {
+        // A camera drawing into a texture of its own sees with that texture's shape.
+        const RenderTargetHandle current = device_.CurrentTarget();
+        if (camera.target) device_.SetRenderTarget(camera.target);
+        views.emplace_back(camera, device_.TargetWidth(), device_.TargetHeight());
+        if (camera.target) device_.SetRenderTarget(current);
+    }
 
     for (Renderer* renderer : renderers) {
         // A listener may have switched this renderer off during an earlier callback.

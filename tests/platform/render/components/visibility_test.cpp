@@ -131,6 +131,16 @@ TEST_F(Visibility, EveryListenerOnTheRenderersObjectHearsAndNoOtherObject) {
     EXPECT_EQ(elsewhere.shown, 0);
 }
 
+TEST_F(Visibility, ACameraWithItsOwnTargetSeesWithThatTargetsShape) {
+    // Off to the side: outside the tall 100 x 200 screen's view, inside a wide texture's.
+    cube.GetTransform().SetPosition({4, 0, 0});
+    Frame();
+    Expect(0, 0);
+    camera.SetTargetTexture(device->CreateRenderTarget(400, 100));
+    Frame();
+    Expect(1, 0);
+}
+
 TEST_F(Visibility, FollowsTheViewOverride) {
     Frame();
     Expect(1, 0);
