@@ -5,6 +5,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include "platform/render/image_codec.h"
@@ -45,7 +46,9 @@ TEST(GameRun, ClearErasesSavedPreferences) {
     data.Write("prefs.json", R"({"entries": {"coins": {"int": 120}}, "format": 1})");
     GameOutput run = RunGame(kAssets, "--headless --frames 1 --clear --data-dir '" + data.Path().string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(data.Read("prefs.json").find("coins"), std::string::npos) << data.Read("prefs.json");
+    // The game writes its own fresh defaults at start; the saved 120 coins must be gone.
+    const nlohmann::json prefs = nlohmann::json::parse(data.Read("prefs.json"));
+    EXPECT_NE(prefs["entries"].value("coins", nlohmann::json::object()).value("int", -1), 120) << prefs.dump();
 }
 
 TEST(GameRun, BrokenBootSceneStopsWithFileAndPlace) {

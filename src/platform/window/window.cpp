@@ -74,6 +74,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         whyNot = SdlError("cannot make the GL context current");
         return nullptr;
     }
+    // No text entry in the game; leaving it on opens the system's input method for nothing.
+    SDL_StopTextInput();
     std::unique_ptr<Window> window(new Window(std::move(parts)));
     window->vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
