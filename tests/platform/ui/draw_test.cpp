@@ -1,6 +1,8 @@
 // The UI drawn offscreen: widgets land where their anchors put them, in depth order.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "offscreen_fixture.h"
 #include "platform/render/canvas.h"
 #include "platform/ui/label.h"
@@ -35,6 +37,19 @@ protected:
         DrawUi(ui.world, canvas, kWidth, kHeight);
         Device().DrawCanvas(canvas);
         return Read();
+    }
+
+    // Lit pixels inside and outside a pixel rectangle.
+    static std::pair<int, int> Ink(const Image& image, const Rect& box) {
+        int inside = 0, outside = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Pixel p = image.At(x, y);
+                if (p.r < 64 && p.g < 64 && p.b < 64) continue;
+                (box.Contains({x + 0.5f, y + 0.5f}) ? inside : outside) += 1;
+            }
+        }
+        return {inside, outside};
     }
 
     struct Ui : UiTest {
@@ -92,17 +107,39 @@ TEST_F(UiDrawTest, ALabelPutsInkInsideItsRectangle) {
     label.SetColor(Color::white);
     label.SetAnchorEdge(AnchorEdge::Top, &ui.rootObject, 1.0f, 0);  // the top of the screen
 
-    const Image image = Draw();
-    int inside = 0, outside = 0;
     const Rect box{(kWidth - 800 / 18.67f) / 2, kHeight - 800 / 18.67f, 800 / 18.67f, 800 / 18.67f};
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            if (image.At(x, y).r < 64) continue;
-            (box.Contains({x + 0.5f, y + 0.5f}) ? inside : outside) += 1;
-        }
-    }
+    const auto [inside, outside] = Ink(Draw(), box);
     EXPECT_GT(inside, 20);
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(UiDrawTest, EverySheetShapeDrawsInsideItsRectangle) {
+    // 600 units: a 32-pixel square around the centre.
+    Sprite& sprite = AddSprite("Shape", Color::yellow, 0);
+    sprite.SetWidth(600);
+    sprite.SetHeight(600);
+    const Rect box{16, 32, 32, 32};
+    for (const SpriteShape& shape : SpriteSheet::Builtin().Shapes()) {
+        SCOPED_TRACE(shape.name);
+        sprite.spriteName = shape.name;
+        const auto [inside, outside] = Ink(Draw(), box);
+        EXPECT_GT(inside, 100) << "a shape fills a fair part of its box";
+        EXPECT_LE(outside, 2) << "edge pixels may bleed, no more";
+    }
+}
+
+TEST_F(UiDrawTest, AFilledSpriteShowsItsShare) {
+    Sprite& bar = AddSprite("Bar", Color::white, 0);
+    bar.SetWidth(600);
+    bar.SetHeight(600);
+    bar.fill = SpriteFill::Horizontal;
+    bar.SetFillAmount(0.5f);
+    const auto [leftInk, leftSpill] = Ink(Draw(), {16, 32, 16, 32});
+    EXPECT_EQ(leftInk, 16 * 32);
+    EXPECT_EQ(leftSpill, 0) << "the right half stays empty";
+
+    bar.SetFillAmount(0.0f);
+    EXPECT_EQ(Ink(Draw(), {0, 0, kWidth, kHeight}).first, 0);
 }
 
 } // namespace
