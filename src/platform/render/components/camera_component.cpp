@@ -16,7 +16,7 @@ CameraComponent* CameraComponent::Main(const World& world) {
 
 CameraComponent* CameraComponent::Main() { return Main(World::Current()); }
 
-Matrix4x4 CameraComponent::WorldToCameraMatrix() const {
+Matrix4x4 CameraComponent::ViewMatrix() const {
     if (viewOverride_) return *viewOverride_;
     const Transform& t = GetTransform();
     return Matrix4x4::TRS(t.Position(), t.Rotation(), Vector3::one).InverseAffine();

@@ -40,13 +40,13 @@ public:
     static CameraComponent* Main();  // of World::Current()
 
     // Rendering into a target of this camera's own instead of the device's current one.
-    void SetTargetTexture(RenderTargetHandle target) { target_ = target; }
-    RenderTargetHandle TargetTexture() const { return target_; }
+    void SetTarget(RenderTargetHandle target) { target_ = target; }
+    RenderTargetHandle Target() const { return target_; }
 
     // World-to-camera matrix, looking along +Z.
-    Matrix4x4 WorldToCameraMatrix() const;
-    void SetWorldToCameraMatrix(const Matrix4x4& view) { viewOverride_ = view; }
-    void ResetWorldToCameraMatrix() { viewOverride_.reset(); }
+    Matrix4x4 ViewMatrix() const;
+    void SetViewMatrix(const Matrix4x4& view) { viewOverride_ = view; }
+    void ResetViewMatrix() { viewOverride_.reset(); }
     bool HasViewOverride() const { return viewOverride_.has_value(); }
 
     // The plain camera this component stands for right now.

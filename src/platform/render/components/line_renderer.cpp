@@ -8,28 +8,28 @@
 
 namespace platform {
 
-void LineRenderer::SetPositionCount(int count) { positions.resize(static_cast<std::size_t>(std::max(count, 0))); }
+void LineRenderer::SetPointCount(int count) { points.resize(static_cast<std::size_t>(std::max(count, 0))); }
 
-void LineRenderer::SetPosition(int index, Vector3 position) {
-    if (index < 0 || index >= PositionCount())
+void LineRenderer::SetPoint(int index, Vector3 point) {
+    if (index < 0 || index >= PointCount())
         throw std::out_of_range(LogName() + ": point " + std::to_string(index) + " of " +
-                                std::to_string(PositionCount()));
-    positions[static_cast<std::size_t>(index)] = position;
+                                std::to_string(PointCount()));
+    points[static_cast<std::size_t>(index)] = point;
 }
 
-Vector3 LineRenderer::GetPosition(int index) const {
-    if (index < 0 || index >= PositionCount())
+Vector3 LineRenderer::Point(int index) const {
+    if (index < 0 || index >= PointCount())
         throw std::out_of_range(LogName() + ": point " + std::to_string(index) + " of " +
-                                std::to_string(PositionCount()));
-    return positions[static_cast<std::size_t>(index)];
+                                std::to_string(PointCount()));
+    return points[static_cast<std::size_t>(index)];
 }
 
-std::vector<Vector3> LineRenderer::WorldPositions() const {
-    if (useWorldSpace) return positions;
+std::vector<Vector3> LineRenderer::WorldPoints() const {
+    if (worldSpace) return points;
     const Matrix4x4 toWorld = GetTransform().LocalToWorldMatrix();
     std::vector<Vector3> out;
-    out.reserve(positions.size());
-    for (Vector3 p : positions) out.push_back(toWorld.MultiplyPoint3x4(p));
+    out.reserve(points.size());
+    for (Vector3 p : points) out.push_back(toWorld.MultiplyPoint3x4(p));
     return out;
 }
 
@@ -43,12 +43,12 @@ std::optional<Bounds> RibbonBounds(const std::vector<Vector3>& points, const std
     return box;
 }
 
-std::optional<Bounds> LineRenderer::WorldBounds(RenderDevice&) const { return RibbonBounds(WorldPositions(), widths); }
+std::optional<Bounds> LineRenderer::WorldBounds(RenderDevice&) const { return RibbonBounds(WorldPoints(), widths); }
 
 void LineRenderer::Collect(RenderDevice&, DrawList& draws) const {
-    if (positions.size() < 2) return;
+    if (points.size() < 2) return;
     LineDraw line;
-    line.positions = WorldPositions();
+    line.positions = WorldPoints();
     line.widths = widths;
     line.colors = colors;
     line.texture = texture;

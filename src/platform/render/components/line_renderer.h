@@ -1,6 +1,6 @@
 #pragma once
 // A polyline drawn as a camera-facing ribbon. Points are in world space, or in the object's
-// local space when useWorldSpace is off (then they move with the object).
+// local space when worldSpace is off (then they move with the object).
 #include <cstddef>
 #include <vector>
 
@@ -11,22 +11,22 @@ namespace platform {
 class LineRenderer : public Renderer {
 public:
     // Authored. Widths and colours are per point; one entry applies to all points.
-    std::vector<Vector3> positions;
+    std::vector<Vector3> points;
     std::vector<float> widths{0.1f};
     std::vector<Color> colors{Color::white};
-    bool useWorldSpace = true;
+    bool worldSpace = true;
 
     TextureHandle texture;  // stretched along the line when set
 
-    int PositionCount() const { return static_cast<int>(positions.size()); }
+    int PointCount() const { return static_cast<int>(points.size()); }
     // New points start at the origin.
-    void SetPositionCount(int count);
-    // std::out_of_range outside 0..PositionCount()-1.
-    void SetPosition(int index, Vector3 position);
-    Vector3 GetPosition(int index) const;
+    void SetPointCount(int count);
+    // std::out_of_range outside 0..PointCount()-1.
+    void SetPoint(int index, Vector3 point);
+    Vector3 Point(int index) const;
 
     // The points as they are drawn, in world space.
-    std::vector<Vector3> WorldPositions() const;
+    std::vector<Vector3> WorldPoints() const;
 
     std::optional<Bounds> WorldBounds(RenderDevice& device) const override;
     void Collect(RenderDevice& device, DrawList& draws) const override;

@@ -66,7 +66,7 @@ void ParticleSystem::OnFrame() {
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.0f) return;
-    Vector3 gravity{0.0f, -kGravity * gravityModifier, 0.0f};
+    Vector3 gravity{0.0f, -kGravity * gravityScale, 0.0f};
     if (simulationSpace == SimulationSpace::Local) gravity = GetTransform().InverseTransformDirection(gravity);
     for (Particle& p : particles_) {
         p.age += dt;
@@ -115,25 +115,25 @@ void ParticleSystem::Emit(int count) {
         Vector3 position;
         Vector3 direction;
         if (shape == ParticleShape::Sphere) {
-            position = random.InsideUnitSphere() * shapeRadius;
+            position = random.InsideUnitSphere() * radius;
             direction = random.OnUnitSphere();
         } else {
             const Vector2 disc = random.InsideUnitCircle();
-            position = Vector3{disc.x, disc.y, 0.0f} * shapeRadius;
+            position = Vector3{disc.x, disc.y, 0.0f} * radius;
             // Spread grows towards the rim of the base, like a cone opening forwards.
             const float spread = std::sin(coneAngle * kDegreesToRadians);
             direction = Vector3{disc.x * spread, disc.y * spread, 1.0f}.Normalized();
         }
         Particle p;
         p.position = position;
-        p.velocity = direction * startSpeed;
+        p.velocity = direction * speed;
         if (simulationSpace == SimulationSpace::World) {
             p.position = t.TransformPoint(position);
             p.velocity = t.TransformDirection(p.velocity);
         }
-        p.lifetime = startLifetime;
-        p.size = startSize;
-        p.color = startColor;
+        p.lifetime = lifetime;
+        p.size = size;
+        p.color = color;
         particles_.push_back(p);
     }
 }

@@ -29,17 +29,17 @@ public:
     // Authored.
     float duration = 5.0f;
     bool looping = true;
-    bool playOnActivate = true;    // starts each time the object becomes active
-    float startLifetime = 5.0f;
-    float startSpeed = 5.0f;
-    float startSize = 1.0f;
-    Color startColor = Color::white;
-    float gravityModifier = 0.0f;  // times 9.81 downwards
-    float emissionRate = 10.0f;    // particles per second while emitting
+    bool playOnActivate = true;  // starts each time the object becomes active
+    float lifetime = 5.0f;
+    float speed = 5.0f;
+    float size = 1.0f;
+    Color color = Color::white;
+    float gravityScale = 0.0f;   // times 9.81 downwards
+    float emissionRate = 10.0f;  // particles per second while emitting
     std::vector<ParticleBurst> bursts;
     ParticleShape shape = ParticleShape::Cone;
-    float shapeRadius = 1.0f;
-    float coneAngle = 25.0f;       // degrees off the object's forward axis
+    float radius = 1.0f;
+    float coneAngle = 25.0f;  // degrees off the object's forward axis
     SimulationSpace simulationSpace = SimulationSpace::Local;
     int maxParticles = 1000;
 

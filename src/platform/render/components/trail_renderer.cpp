@@ -29,7 +29,7 @@ void TrailRenderer::OnLateFrame() {
     points_.erase(points_.begin(), faded);
     if (!emitting) return;
     const Vector3 here = GetTransform().Position();
-    if (points_.empty() || Distance(points_.back().position, here) >= minVertexDistance)
+    if (points_.empty() || Distance(points_.back().position, here) >= pointSpacing)
         points_.push_back({here, now});
 }
 
@@ -39,8 +39,8 @@ LineDraw TrailRenderer::Ribbon() const {
     auto add = [&](Vector3 position, double born) {
         const float age = time > 0.0f ? std::clamp(static_cast<float>((now - born) / time), 0.0f, 1.0f) : 1.0f;
         line.positions.push_back(position);
-        line.widths.push_back(startWidth + (endWidth - startWidth) * age);
-        line.colors.push_back(Lerp(startColor, endColor, age));
+        line.widths.push_back(headWidth + (tailWidth - headWidth) * age);
+        line.colors.push_back(Lerp(headColor, tailColor, age));
     };
     for (const Point& p : points_) add(p.position, p.born);
     if (emitting && !points_.empty()) {

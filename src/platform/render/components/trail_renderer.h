@@ -15,12 +15,12 @@ namespace platform {
 class TrailRenderer : public Renderer {
 public:
     // Authored.
-    float time = 1.0f;                 // seconds a point lasts
-    float startWidth = 0.2f;           // at the head
-    float endWidth = 0.0f;             // at a point about to fade
-    Color startColor = Color::white;
-    Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
-    float minVertexDistance = 0.1f;    // how far the object moves before a new point drops
+    float time = 1.0f;          // seconds a point lasts
+    float headWidth = 0.2f;     // at the object
+    float tailWidth = 0.0f;     // at a point about to fade
+    Color headColor = Color::white;
+    Color tailColor{1.0f, 1.0f, 1.0f, 0.0f};
+    float pointSpacing = 0.1f;  // how far the object moves before a new point drops
     bool emitting = true;
 
     TextureHandle texture;

@@ -35,7 +35,7 @@ TEST_F(AuthoredFields, ReadFromSceneText) {
         {"type": "CameraComponent", "projection": "Orthographic", "orthographicSize": 7, "clearMode": "DepthOnly",
          "cullingMask": [0, 3], "viewport": {"x": 0.5, "width": 0.5}, "depth": 2},
         {"type": "MeshRenderer", "mesh": "Capsule", "color": "#ff0000", "enabled": false},
-        {"type": "LineRenderer", "positions": [[0, 0, 0], [1, 2, 3]], "widths": [0.5], "useWorldSpace": false},
+        {"type": "LineRenderer", "points": [[0, 0, 0], [1, 2, 3]], "widths": [0.5], "worldSpace": false},
         {"type": "ParticleSystem", "shape": "Sphere", "simulationSpace": "World",
          "bursts": [{"time": 0.5, "count": 3}], "playOnActivate": false})");
 
@@ -56,9 +56,9 @@ TEST_F(AuthoredFields, ReadFromSceneText) {
 
     const auto* line = object->Get<LineRenderer>();
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->PositionCount(), 2);
-    EXPECT_EQ(line->GetPosition(1), (Vector3{1, 2, 3}));
-    EXPECT_FALSE(line->useWorldSpace);
+    EXPECT_EQ(line->PointCount(), 2);
+    EXPECT_EQ(line->Point(1), (Vector3{1, 2, 3}));
+    EXPECT_FALSE(line->worldSpace);
 
     const auto* particles = object->Get<ParticleSystem>();
     ASSERT_NE(particles, nullptr);

@@ -57,14 +57,14 @@ TEST_F(MainCamera, ViewOverrideDrivesConversionsUntilReset) {
 
     // The same camera moved 2 to the right, as a shake would.
     const Matrix4x4 shifted = Matrix4x4::TRS({2, 0, -10}, Quaternion::identity, Vector3::one).InverseAffine();
-    camera.SetWorldToCameraMatrix(shifted);
+    camera.SetViewMatrix(shifted);
     const Vector3 shaken = camera.WorldToScreenPoint(Vector3::zero);
     EXPECT_LT(shaken.x, origin.x - 1.0f);
     EXPECT_NEAR(shaken.z, 10.0f, 1e-4f);
     const Ray ray = camera.ScreenPointToRay({shaken.x, shaken.y});
     EXPECT_NEAR(ray.origin.x + ray.direction.x * -ray.origin.z / ray.direction.z, 0.0f, 1e-3f);
 
-    camera.ResetWorldToCameraMatrix();
+    camera.ResetViewMatrix();
     EXPECT_FALSE(camera.HasViewOverride());
     EXPECT_NEAR(camera.WorldToScreenPoint(Vector3::zero).x, origin.x, 1e-3f);
 }

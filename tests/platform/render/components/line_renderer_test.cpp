@@ -23,22 +23,22 @@ protected:
 };
 
 TEST_F(Lines, PointsOutsideTheCountAreErrors) {
-    line->SetPositionCount(2);
-    line->SetPosition(1, {1, 2, 3});
-    EXPECT_EQ(line->GetPosition(1), (Vector3{1, 2, 3}));
-    EXPECT_EQ(line->GetPosition(0), Vector3::zero);
+    line->SetPointCount(2);
+    line->SetPoint(1, {1, 2, 3});
+    EXPECT_EQ(line->Point(1), (Vector3{1, 2, 3}));
+    EXPECT_EQ(line->Point(0), Vector3::zero);
     for (int bad : {-1, 2}) {
-        EXPECT_THROW(line->SetPosition(bad, Vector3::zero), std::out_of_range) << bad;
-        EXPECT_THROW(line->GetPosition(bad), std::out_of_range) << bad;
+        EXPECT_THROW(line->SetPoint(bad, Vector3::zero), std::out_of_range) << bad;
+        EXPECT_THROW(line->Point(bad), std::out_of_range) << bad;
     }
 }
 
 TEST_F(Lines, LocalPointsMoveWithTheObjectWorldPointsStay) {
-    line->positions = {{0, 0, 0}, {1, 0, 0}};
+    line->points = {{0, 0, 0}, {1, 0, 0}};
     line->GetTransform().SetPosition({0, 5, 0});
-    EXPECT_EQ(line->WorldPositions()[1], (Vector3{1, 0, 0}));
-    line->useWorldSpace = false;
-    EXPECT_EQ(line->WorldPositions()[1], (Vector3{1, 5, 0}));
+    EXPECT_EQ(line->WorldPoints()[1], (Vector3{1, 0, 0}));
+    line->worldSpace = false;
+    EXPECT_EQ(line->WorldPoints()[1], (Vector3{1, 5, 0}));
 }
 
 } // namespace

@@ -27,7 +27,7 @@ protected:
         system.emissionRate = 0.0f;
         system.looping = false;
         system.duration = 1.0f;
-        system.startLifetime = 0.5f;
+        system.lifetime = 0.5f;
         setUp(system);
         object.SetActive(true);
         return system;
@@ -70,14 +70,14 @@ TEST_F(Particles, BurstLivesItsLifetimeInScaledTime) {
 TEST_F(Particles, NonLoopingSystemStopsPlayingWhenItsLastParticleDies) {
     ParticleSystem& system = Make([](ParticleSystem& s) {
         s.emissionRate = 60.0f;
-        s.startLifetime = 10.0f;
+        s.lifetime = 10.0f;
     });
     world.RunFrames(70);  // past the 1 s duration
     EXPECT_FALSE(system.IsEmitting());
     EXPECT_NEAR(static_cast<int>(system.ParticleCount()), 60, 1);
     EXPECT_TRUE(system.IsPlaying());
 
-    system.startLifetime = 0.5f;  // new particles only; clear the old ones
+    system.lifetime = 0.5f;  // new particles only; clear the old ones
     system.Clear();
     EXPECT_FALSE(system.IsPlaying());
 }
@@ -111,7 +111,7 @@ TEST_F(Particles, LoopingRepeatsBursts) {
     ParticleSystem& system = Make([](ParticleSystem& s) {
         s.looping = true;
         s.duration = 0.25f;
-        s.startLifetime = 10.0f;
+        s.lifetime = 10.0f;
         s.bursts = {{0.0f, 3}};
     });
     world.RunFrames(60);  // four loops
@@ -153,9 +153,9 @@ TEST_F(Particles, LocalParticlesMoveWithTheObjectWorldOnesStay) {
     for (SimulationSpace space : {SimulationSpace::Local, SimulationSpace::World}) {
         ParticleSystem& system = Make([space](ParticleSystem& s) {
             Burst(s);
-            s.startSpeed = 0.0f;
-            s.shapeRadius = 0.0f;
-            s.startLifetime = 5.0f;
+            s.speed = 0.0f;
+            s.radius = 0.0f;
+            s.lifetime = 5.0f;
             s.simulationSpace = space;
         });
         world.RunFrame();

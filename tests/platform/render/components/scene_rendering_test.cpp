@@ -80,9 +80,9 @@ TEST_F(SceneRendering, ViewOverrideMovesWhatIsDrawn) {
     CameraComponent& camera = AddCamera({0, 0, -5});
     AddCube(Color::red);
     // Looking from three units to the right puts the cube out of the middle.
-    camera.SetWorldToCameraMatrix(Matrix4x4::TRS({3, 0, -5}, Quaternion::identity, Vector3::one).InverseAffine());
+    camera.SetViewMatrix(Matrix4x4::TRS({3, 0, -5}, Quaternion::identity, Vector3::one).InverseAffine());
     EXPECT_FALSE(IsRed(Render().At(kWidth / 2, kHeight / 2)));
-    camera.ResetWorldToCameraMatrix();
+    camera.ResetViewMatrix();
     EXPECT_TRUE(IsRed(Render().At(kWidth / 2, kHeight / 2)));
 }
 
@@ -92,10 +92,10 @@ TEST_F(SceneRendering, LineInLocalSpaceDrawsThroughItsObject) {
     SceneObject& object = scene.CreateObject("Line");
     object.GetTransform().SetPosition({0, 2, 0});  // up a fifth of the view height
     LineRenderer& line = object.Add<LineRenderer>();
-    line.positions = {{-10, 0, 0}, {10, 0, 0}};
+    line.points = {{-10, 0, 0}, {10, 0, 0}};
     line.widths = {0.4f};
     line.colors = {Color::red};
-    line.useWorldSpace = false;
+    line.worldSpace = false;
 
     const Image image = Render();
     const int lineRow = kHeight / 2 + kHeight / 5;
@@ -147,7 +147,7 @@ TEST_F(SceneRendering, CameraWithItsOwnTargetRendersIntoIt) {
     CameraComponent& camera = AddCamera({0, 0, -5});
     AddCube(Color::red);
     const RenderTargetHandle texture = Device().CreateRenderTarget(16, 16);
-    camera.SetTargetTexture(texture);
+    camera.SetTarget(texture);
     camera.SetEnabled(false);  // rendered on request only
 
     SceneRenderer renderer(world, Device());

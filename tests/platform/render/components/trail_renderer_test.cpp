@@ -72,8 +72,8 @@ TEST_F(Trail, ClearAndDeactivationForgetThePoints) {
 }
 
 TEST_F(Trail, WidthNarrowsFromHeadToTail) {
-    trail->startWidth = 1.0f;
-    trail->endWidth = 0.0f;
+    trail->headWidth = 1.0f;
+    trail->tailWidth = 0.0f;
     Move(10);
     const DrawList draws = Draws();
     ASSERT_EQ(draws.lines.size(), 1u);

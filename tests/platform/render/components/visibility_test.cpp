@@ -136,7 +136,7 @@ TEST_F(Visibility, ACameraWithItsOwnTargetSeesWithThatTargetsShape) {
     cube.GetTransform().SetPosition({4, 0, 0});
     Frame();
     Expect(0, 0);
-    camera.SetTargetTexture(device->CreateRenderTarget(400, 100));
+    camera.SetTarget(device->CreateRenderTarget(400, 100));
     Frame();
     Expect(1, 0);
 }
@@ -145,7 +145,7 @@ TEST_F(Visibility, FollowsTheViewOverride) {
     Frame();
     Expect(1, 0);
     // Looking from far to the side, along +Z: the cube is out of view.
-    camera.SetWorldToCameraMatrix(Matrix4x4::TRS({50, 0, -5}, Quaternion::identity, Vector3::one).InverseAffine());
+    camera.SetViewMatrix(Matrix4x4::TRS({50, 0, -5}, Quaternion::identity, Vector3::one).InverseAffine());
     Frame();
     Expect(1, 1);
 }
