@@ -5,6 +5,7 @@
 #include "platform/render/components/scene_renderer.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "platform/storage/screen.h"
 
 namespace platform {
 namespace {
@@ -67,6 +68,27 @@ TEST_F(MainCamera, ViewOverrideDrivesConversionsUntilReset) {
     camera.ResetViewMatrix();
     EXPECT_FALSE(camera.HasViewOverride());
     EXPECT_NEAR(camera.WorldToScreenPoint(Vector3::zero).x, origin.x, 1e-3f);
+}
+
+TEST_F(MainCamera, ConversionsUseTheScreenSizeAndRoundTrip) {
+    Screen::SetSize(200, 400);
+    CameraComponent& camera = Tagged("Cam");
+    camera.GetTransform().SetPosition({0, 0, -10});
+    camera.viewport = {0.5f, 0.0f, 0.5f, 1.0f};  // the right half
+
+    EXPECT_EQ(camera.PixelWidth(), 100);
+    EXPECT_EQ(camera.PixelHeight(), 400);
+    const Vector3 centre = camera.WorldToScreenPoint(Vector3::zero);
+    EXPECT_NEAR(centre.x, 150.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, 200.0f, 1e-3f);
+    EXPECT_NEAR(centre.z, 10.0f, 1e-4f);
+
+    const Vector3 world{1.5f, -2.0f, 3.0f};
+    const Vector3 back = camera.ScreenToWorldPoint(camera.WorldToScreenPoint(world));
+    EXPECT_NEAR(Distance(back, world), 0.0f, 1e-3f);
+    const Vector3 viewport = camera.WorldToViewportPoint(world);
+    EXPECT_NEAR(Distance(camera.ViewportToWorldPoint(viewport), world), 0.0f, 1e-3f);
+    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 TEST_F(MainCamera, ScreenToWorldAtDepthZeroIsTheCameraPosition) {
