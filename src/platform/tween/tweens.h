@@ -11,10 +11,12 @@
 // target; killing by its object finds them too.
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/component.h"
+#include "platform/scene/handle.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_core.h"
@@ -82,5 +84,17 @@ TweenHandle RotateFromTo(Transform& transform, Quaternion from, Quaternion to, f
 
 // Kills (without completing) the target's tweens in the current world; see TweenManager.
 int KillTweensOf(const SceneEntity& target);
+// The same through a weak handle; nothing to kill once its target is gone.
+template <class T>
+int KillTweensOf(const Handle<T>& target) {
+    T* alive = target.Get();
+    if (!alive) return 0;
+    if constexpr (std::is_base_of_v<SceneEntity, T>) {
+        return KillTweensOf(static_cast<const SceneEntity&>(*alive));
+    } else {
+        auto* entity = dynamic_cast<const SceneEntity*>(alive);
+        return entity ? KillTweensOf(*entity) : 0;
+    }
+}
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "anim_fixture.h"
+#include "platform/data/prefab.h"
 #include "platform/data/resources.h"
 
 namespace platform::testing {
@@ -61,6 +62,22 @@ TEST_F(AnimationFilesTest, ControllerAndClipsLoadAndPlay) {
     RunFor(0.5f);
     EXPECT_EQ(events.received["Over"], 1);
     EXPECT_TRUE(animator.IsInState("idle"));
+}
+
+TEST_F(AnimationFilesTest, AnimatorAuthoredInAPrefab) {
+    std::filesystem::create_directories(root / "prefabs");
+    Write("prefabs/Hero.json", R"({"format": 1, "prefab": {"id": 1, "name": "Hero", "components": [
+        {"type": "Animator", "controller": "Anim/Hero", "speed": 2}, {"type": "EventCounter"}]}})");
+    auto prefab = resources.Load<Prefab>("prefabs/Hero");
+    ASSERT_TRUE(prefab);
+    SceneObject& hero = world.Instantiate(prefab->Root());
+    Animator& copy = Must(hero.Get<Animator>());
+    EXPECT_EQ(copy.speed, 2.0f);
+    world.RunFrame();
+    copy.SetTrigger("Wave");
+    RunFor(0.3f);  // the half-second wave at double speed
+    EXPECT_EQ(Must(hero.Get<EventCounter>()).received["Over"], 1);
+    EXPECT_TRUE(copy.IsInState("idle"));
 }
 
 TEST_F(AnimationFilesTest, MistakesInClipsAreRefusedAtTheirPlace) {

@@ -146,9 +146,12 @@ TEST_F(TweenTest, KillTweensOfAnObjectTakesItsTransformsToo) {
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(other.GetTransform().LocalScale(), Vector3(2, 2, 2));
 
-    // By the transform alone.
+    // By the transform alone, and through handles.
     MoveTo(object.GetTransform(), {1, 0, 0}, 1.0f);
     EXPECT_EQ(KillTweensOf(object.GetTransform()), 1);
+    ScaleTo(other.GetTransform(), {3, 3, 3}, 1.0f);
+    EXPECT_EQ(KillTweensOf(Handle<SceneObject>(&other)), 1);
+    EXPECT_EQ(KillTweensOf(Handle<SceneObject>()), 0);
 }
 
 TEST_F(TweenTest, DestroyedTargetStopsSilently) {
