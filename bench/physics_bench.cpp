@@ -1,7 +1,8 @@
 // Cost of a physics step for the same scenes built straight in Bullet and through our world:
 // 1 000 spheres falling into a box, and 20 ragdolls of 11 bodies dropped on a floor.
 // Every run steps the same sequence from the same start, so the two sides do the same work.
-// The last line is "overhead: <ratio>", the worse of the two scenes' world / Bullet ratios.
+// The same scenes are also built as scene objects with physics components.
+// The last line is "overhead: <ratio>", the worst of the world / Bullet and components / Bullet ratios.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -12,12 +13,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/physics/components/colliders.h"
+#include "platform/physics/components/joint_types.h"
+#include "platform/physics/components/physics_space.h"
+#include "platform/physics/components/physics_types.h"
+#include "platform/physics/components/rigid_body.h"
 #include "platform/physics/world.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 
 namespace {
 
 using namespace platform;
 using namespace platform::physics;
+using World = platform::physics::World;  // not the scene world
 
 constexpr float kStep = 0.02f;
 constexpr int kSteps = 250;  // 5 s: spheres land and pile, ragdolls fall and settle
@@ -232,6 +241,68 @@ std::unique_ptr<World> OurRagdolls() {
     return world;
 }
 
+// --- through the scene components: objects with colliders, bodies and joints, one world step
+// (hand-over, simulation, transforms written back, listener pass) per iteration
+
+struct ComponentScene {
+    platform::World world;
+    Scene& scene = world.Scenes().CreateScene("Bench");
+    SceneObject& Object(const char* name, Vector3 position) {
+        SceneObject& object = scene.CreateObject(name);
+        object.GetTransform().SetPosition(position);
+        return object;
+    }
+    void StaticBox(Vector3 size, Vector3 position) { Object("Static", position).Add<BoxCollider>().SetSize(size); }
+    RigidBody& Body(SceneObject& object, float mass) {
+        RigidBody& body = object.Add<RigidBody>();
+        body.SetMass(mass);
+        body.SetAngularDrag(0.0f);  // Bullet's side has no damping either
+        return body;
+    }
+};
+
+std::unique_ptr<ComponentScene> ComponentSpheres() {
+    RegisterPhysicsTypes();
+    auto scene = std::make_unique<ComponentScene>();
+    for (const BoxPart& part : Container()) scene->StaticBox(part.size, part.position);
+    for (Vector3 p : SpherePositions()) {
+        SceneObject& ball = scene->Object("Sphere", p);
+        ball.Add<SphereCollider>().SetRadius(kSphereRadius);
+        scene->Body(ball, 1.0f);
+    }
+    return scene;
+}
+
+std::unique_ptr<ComponentScene> ComponentRagdolls() {
+    RegisterPhysicsTypes();
+    auto scene = std::make_unique<ComponentScene>();
+    scene->StaticBox({40, 1, 40}, {0, -0.5f, 0});
+    for (Vector3 origin : RagdollPositions()) {
+        std::vector<RigidBody*> parts;
+        for (const Bone& bone : Bones()) {
+            SceneObject& part = scene->Object("Bone", origin + bone.offset);
+            auto& capsule = part.Add<CapsuleCollider>();
+            capsule.SetRadius(bone.radius);
+            capsule.SetHeight(bone.height);
+            parts.push_back(&scene->Body(part, bone.mass));
+        }
+        for (const Link& link : Links()) {
+            auto& joint = parts[link.child]->Object().Add<ConfigurableJoint>();
+            joint.connectedBody = parts[link.parent];
+            joint.anchor = link.pivot - Bones()[link.child].offset;
+            joint.axis = Vector3::up;
+            joint.secondaryAxis = Vector3::forward;
+            joint.angularXMotion = joint.angularYMotion = joint.angularZMotion = Motion::Limited;
+            joint.twistLimits = {-kTwist, kTwist};
+            joint.swing1Limit = kSwing;
+            joint.swing2Limit = kSwing;
+        }
+    }
+    return scene;
+}
+
+void StepComponents(ComponentScene& scene) { PhysicsSpace::Of(scene.world).RunStep(); }
+
 template <typename Scene, typename StepFn>
 void StepScene(benchmark::State& state, std::unique_ptr<Scene> (*build)(), StepFn step) {
     auto scene = build();
@@ -251,10 +322,15 @@ void WorldRagdollsStep(benchmark::State& s) {
     StepScene(s, &OurRagdolls, [](World& world) { world.Step(kStep); });
 }
 
+void ComponentSpheresStep(benchmark::State& s) { StepScene(s, &ComponentSpheres, &StepComponents); }
+void ComponentRagdollsStep(benchmark::State& s) { StepScene(s, &ComponentRagdolls, &StepComponents); }
+
 BENCHMARK(BulletSpheresStep)->Iterations(kSteps)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(WorldSpheresStep)->Iterations(kSteps)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BulletRagdollsStep)->Iterations(kSteps)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(WorldRagdollsStep)->Iterations(kSteps)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ComponentSpheresStep)->Iterations(kSteps)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ComponentRagdollsStep)->Iterations(kSteps)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 // Keeps the fastest repetition of each benchmark (the least disturbed by a shared machine).
 class BestOf : public benchmark::ConsoleReporter {
@@ -283,11 +359,14 @@ int main(int argc, char** argv) {
     const auto compare = [&](const char* label, const std::string& bullet, const std::string& ours) {
         if (!reporter.best.count(bullet) || !reporter.best.count(ours)) return;
         const double a = reporter.best[bullet], b = reporter.best[ours];
-        std::printf("%s: bullet %.3f ms/step, world %.3f ms/step, ratio %.3f\n", label, a, b, b / a);
+        const char* side = ours.rfind("Component", 0) == 0 ? "components" : "world";
+        std::printf("%s: bullet %.3f ms/step, %s %.3f ms/step, ratio %.3f\n", label, a, side, b, b / a);
         overhead = std::max(overhead, b / a);
     };
     compare("1000 spheres", "BulletSpheresStep", "WorldSpheresStep");
     compare("20 ragdolls", "BulletRagdollsStep", "WorldRagdollsStep");
+    compare("1000 spheres", "BulletSpheresStep", "ComponentSpheresStep");
+    compare("20 ragdolls", "BulletRagdollsStep", "ComponentRagdollsStep");
     std::printf("overhead: %.3f\n", overhead);
     benchmark::Shutdown();
     return 0;

@@ -17,7 +17,7 @@ physics::QueryFilter Filter(LayerMask mask, bool hitTriggers) { return {mask.bit
 
 // A collider the simulation still holds may already be gone from the scene until the next step.
 Collider* Live(physics::UserHandle user) {
-    auto* collider = dynamic_cast<Collider*>(PhysicsSpace::ComponentOf(user));
+    auto* collider = PhysicsSpace::Resolve<Collider>(user);
     return collider && collider->IsActiveAndEnabled() ? collider : nullptr;
 }
 

@@ -44,6 +44,13 @@ public:
     // Component records: what the user handle of a body, collider or joint names.
     static std::uint64_t UserOf(const Component& component);
     static Component* ComponentOf(std::uint64_t user);
+    // The same for a handle known to name a T (every handle this space hands out does): no
+    // cast to check, which matters in the per-step passes.
+    template <class T>
+    static T* Resolve(std::uint64_t user) {
+        const EntityId id{static_cast<std::uint32_t>(user), static_cast<std::uint32_t>(user >> 32)};
+        return static_cast<T*>(static_cast<Component*>(FindEntity(id)));
+    }
 
     // Called by the components.
     void Enable(RigidBody& body);

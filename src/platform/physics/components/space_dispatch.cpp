@@ -41,14 +41,24 @@ std::vector<EntityId> TargetsOf(const Collider& collider, const RigidBody* body)
     return targets;
 }
 
-Collider* ColliderOf(physics::UserHandle user) { return dynamic_cast<Collider*>(PhysicsSpace::ComponentOf(user)); }
+Collider* ColliderOf(physics::UserHandle user) { return PhysicsSpace::Resolve<Collider>(user); }
+
+// Most colliders have no listener: checked before any record is built, which keeps the pass
+// cheap for piles of bodies.
+template <class L>
+bool AnyListener(physics::UserHandle colliderUser, const RigidBody* body) {
+    const Collider* collider = ColliderOf(colliderUser);
+    if (!collider) return false;
+    if (collider->Object().Get<L>()) return true;
+    return body && &body->Object() != &collider->Object() && body->Object().Get<L>();
+}
 
 } // namespace
 
 void PhysicsSpace::DispatchContacts() {
     auto bodyOf = [this](physics::BodyId id) -> RigidBody* {
         if (!id || !simulation_.Exists(id)) return nullptr;
-        return dynamic_cast<RigidBody*>(ComponentOf(simulation_.User(id)));
+        return Resolve<RigidBody>(simulation_.User(id));
     };
     auto deliver = [&](const physics::ContactReport& report) {
         Collider* self = ColliderOf(report.userA);
@@ -77,15 +87,15 @@ void PhysicsSpace::DispatchContacts() {
         }
     };
     for (const physics::ContactReport& report : simulation_.Reports().contacts) {
-        deliver(report);
-        deliver(physics::FromOtherSide(report));
+        if (AnyListener<CollisionListener>(report.userA, bodyOf(report.bodyA))) deliver(report);
+        if (AnyListener<CollisionListener>(report.userB, bodyOf(report.bodyB))) deliver(physics::FromOtherSide(report));
     }
 }
 
 void PhysicsSpace::DispatchTriggers() {
     auto bodyOf = [this](physics::BodyId id) -> RigidBody* {
         if (!id || !simulation_.Exists(id)) return nullptr;
-        return dynamic_cast<RigidBody*>(ComponentOf(simulation_.User(id)));
+        return Resolve<RigidBody>(simulation_.User(id));
     };
     auto deliver = [&](physics::Phase phase, physics::UserHandle selfUser, physics::BodyId selfBody,
                        physics::UserHandle otherUser) {
@@ -104,20 +114,22 @@ void PhysicsSpace::DispatchTriggers() {
         }
     };
     for (const physics::TriggerReport& report : simulation_.Reports().triggers) {
-        deliver(report.phase, report.triggerUser, report.triggerBody, report.otherUser);
-        deliver(report.phase, report.otherUser, report.otherBody, report.triggerUser);
+        if (AnyListener<TriggerListener>(report.triggerUser, bodyOf(report.triggerBody)))
+            deliver(report.phase, report.triggerUser, report.triggerBody, report.otherUser);
+        if (AnyListener<TriggerListener>(report.otherUser, bodyOf(report.otherBody)))
+            deliver(report.phase, report.otherUser, report.otherBody, report.triggerUser);
     }
 }
 
 void PhysicsSpace::DispatchJointBreaks() {
     for (const physics::JointBreakReport& report : simulation_.Reports().jointBreaks) {
-        auto* joint = dynamic_cast<Joint*>(ComponentOf(report.user));
+        auto* joint = Resolve<Joint>(report.user);
         if (!joint) continue;
         const EntityId jointId = joint->Id();
         Notify<JointBreakListener>(joint->Object().Id(),
                                    [&](JointBreakListener& listener) { listener.OnJointBroken(report.force); });
         if (simulation_.Exists(report.joint)) simulation_.DestroyJoint(report.joint);
-        joint = dynamic_cast<Joint*>(FindEntity(jointId));
+        joint = Resolve<Joint>(jointId.Key());
         if (!joint) continue;
         joint->joint_ = {};
         joint->Destroy();

@@ -160,7 +160,7 @@ void PhysicsSpace::HandOverJoints() {
 
 void PhysicsSpace::WriteBack() {
     simulation_.ForEachMovedBody([](physics::BodyId id, physics::UserHandle user, const physics::Pose& pose) {
-        auto* body = dynamic_cast<RigidBody*>(ComponentOf(user));
+        auto* body = Resolve<RigidBody>(user);
         if (!body || body->body_ != id) return;
         Transform& t = body->GetTransform();
         t.SetPosition(pose.position);
