@@ -3,6 +3,7 @@
 
 #include "platform/input/input_event.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/ui_camera.h"
 #include "platform/ui/ui_pointer.h"
 #include "ui_fixture.h"
 
@@ -172,6 +173,18 @@ TEST_F(PointerTest, AWidgetDestroyedWhilePressedHearsNoRelease) {
     button.Object().Destroy();
     EXPECT_TRUE(Send(PointerPhase::Up, 0, 0, 0));
     EXPECT_EQ(button.calls, (Calls{"press down #0"}));
+}
+
+TEST_F(PointerTest, TheUiCameraConvertsPixelsAndFindsWidgets) {
+    root.UpdateSize(1080, 2340);  // 1.306 pixels per unit
+    UiCamera& camera = rootObject.Add<UiCamera>();
+    PointerLog& button = AddButton("Button", 100, 200, 80, 80);
+
+    const Vector2 pixel = camera.UiToScreen({100, 200});
+    EXPECT_NEAR(pixel.x, 540.0f + 100.0f * 2340.0f / 1792.0f, 1e-3f);
+    EXPECT_NEAR(camera.ScreenToUi(pixel).y, 200.0f, 1e-3f);
+    EXPECT_EQ(camera.HitTest(pixel), button.Object().Get<UiHitArea>());
+    EXPECT_EQ(camera.HitTest(camera.UiToScreen({100, 250})), nullptr);
 }
 
 } // namespace
