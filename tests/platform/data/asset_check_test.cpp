@@ -55,19 +55,7 @@ TEST_F(DataTest, TheCheckerWantsABuildList) {
     EXPECT_THAT(Lines(CheckAssets(assets.Outside() / "nowhere")), ElementsAre(::testing::HasSubstr("is not a folder")));
 }
 
-TEST_F(DataTest, TheGamesOwnAssetsPassTheChecker) {
-    const std::filesystem::path shipped = std::filesystem::path(CORVANE_SOURCE_DIR) / "assets";
-    EXPECT_THAT(Lines(CheckAssets(shipped)), IsEmpty());
-
-    // The boot scene is what the game starts with.
-    Resources shippedResources(shipped);
-    const BuildList list = BuildList::Read(shippedResources);
-    ASSERT_FALSE(list.Scenes().empty());
-    EXPECT_EQ(list.Scenes()[0].file, "scenes/Boot.json");
-    auto roots = ReadSceneFile(shippedResources, list.Scenes()[0].file);
-    ASSERT_EQ(roots.size(), 1u);
-    EXPECT_EQ(roots[0]->Name(), "Game");
-}
+// The shipped assets are checked with every game type registered in tests/shell/game.
 
 } // namespace
 } // namespace platform::testing
