@@ -49,6 +49,7 @@ private:
     physics::JointId joint_;
     physics::BodyId body_, connected_;  // what the simulated joint ties
     bool dirty_ = false;
+    bool warnedNoBody_ = false;
 };
 
 } // namespace platform

@@ -140,6 +140,10 @@ void PhysicsSpace::HandOverJoints() {
             continue;
         }
         const RigidBody* own = joint->Object().Get<RigidBody>();
+        if (!own && !joint->warnedNoBody_) {
+            console::Warning("a joint needs a rigid body on its object; it does nothing until one is added", joint);
+            joint->warnedNoBody_ = true;
+        }
         const RigidBody* other = joint->connectedBody.Get();
         const physics::BodyId body = own ? own->BodyId() : physics::BodyId{};
         const physics::BodyId connected = other ? other->BodyId() : physics::BodyId{};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/log/capture.h"
 #include "platform/physics/components/physics_scene_fixture.h"
 
 namespace platform::testing {
@@ -73,6 +74,22 @@ TEST_F(JointComponentTest, JointsMadeAndRemovedAtRunTime) {
     Run(0.5f);
     EXPECT_LT(load.GetTransform().Position().y, heldAt - 0.5f) << "falls once the joint is gone";
     EXPECT_TRUE(load.Object().GetAll<Joint>().empty());
+}
+
+TEST_F(JointComponentTest, AJointWithoutABodyWarnsOnceNamingItsObjectAndWaitsForOne) {
+    console::LogCapture log;
+    SceneObject& lamp = Make("Lamp", {});
+    lamp.Add<BoxCollider>();
+    auto& joint = lamp.Add<FixedJoint>();
+    Run(0.5f);
+    ASSERT_EQ(log.Messages(LogKind::Warning).size(), 1u);
+    EXPECT_NE(log.Lines().front().context.find("Lamp"), std::string::npos);
+    EXPECT_FALSE(joint.JointId());
+
+    lamp.Add<RigidBody>();
+    Run(0.5f);
+    EXPECT_TRUE(joint.JointId());
+    EXPECT_NEAR(lamp.GetTransform().Position().y, 0.0f, 0.01f) << "held in place by the joint";
 }
 
 TEST_F(JointComponentTest, JointsAreFoundThroughTheirCommonBase) {
