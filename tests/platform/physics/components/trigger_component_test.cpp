@@ -30,24 +30,45 @@ TEST_F(TriggerComponentTest, ABodyFallingThroughEntersAndLeavesOnce) {
     EXPECT_EQ(Count("Ball: trigger-end Zone"), 1);
 }
 
-TEST_F(TriggerComponentTest, ATriggerSwitchedOnReportsASleepingBodyInsideWithinOneStep) {
+// How a trigger around a sleeping body is switched on.
+enum class SwitchOn { EnableCollider, FirstActivation, Reactivation };
+
+class TriggerSwitchedOn : public TriggerComponentTest, public ::testing::WithParamInterface<SwitchOn> {};
+
+TEST_P(TriggerSwitchedOn, ReportsASleepingBodyInsideWithinOneStep) {
     StaticBox("Floor", {0.0f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f});
     RigidBody& ball = Ball("Ball", {0.0f, 0.5f, 0.0f});
-    BoxCollider& zone = Zone({0.0f, 0.5f, 0.0f}, {3.0f, 3.0f, 3.0f});
-    zone.SetEnabled(false);
+    SceneObject& holder = Make("Holder", {});
+    if (GetParam() == SwitchOn::FirstActivation) holder.SetActive(false);
+    SceneObject& zoneObject = Make("Zone", {0.0f, 0.5f, 0.0f}, &holder);
+    BoxCollider& zone = zoneObject.Add<BoxCollider>();
+    zone.SetSize({3.0f, 3.0f, 3.0f});
+    zone.SetTrigger(true);
+    zoneObject.Add<Ear>();
+    if (GetParam() == SwitchOn::EnableCollider) zone.SetEnabled(false);
+    if (GetParam() == SwitchOn::Reactivation) {
+        Run(0.1f);
+        holder.SetActive(false);
+    }
     Run(0.5f);
     ball.Sleep();
     Run(0.1f);
     ASSERT_TRUE(ball.IsSleeping());
-    ASSERT_TRUE(HeardBy("Zone").empty());
+    Heard().clear();
 
-    zone.SetEnabled(true);
+    if (GetParam() == SwitchOn::EnableCollider)
+        zone.SetEnabled(true);
+    else
+        holder.SetActive(true);
     for (int i = 0; i < 2 && HeardBy("Zone").empty(); ++i) world.RunFrame();  // one physics step
 
     EXPECT_EQ(HeardBy("Zone"), (std::vector<std::string>{"Zone: trigger-begin Ball"}));
     Run(0.5f);
     EXPECT_GT(Count("Zone: trigger-stay Ball"), 5) << "a sleeping body stays inside";
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, TriggerSwitchedOn,
+                         ::testing::Values(SwitchOn::EnableCollider, SwitchOn::FirstActivation, SwitchOn::Reactivation));
 
 TEST_F(TriggerComponentTest, LeavingByDeactivationOrDestructionSendsNoExit) {
     Zone({0.0f, 0.0f, 0.0f}, {10.0f, 2.0f, 10.0f});
