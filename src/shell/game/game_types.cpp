@@ -3,6 +3,7 @@
 #include "framework/core/core_types.h"
 #include "framework/inject/kiv_abstract_bootstrapper.h"
 #include "framework/pools/pool_types.h"
+#include "platform/anim/animation_types.h"
 #include "platform/data/data_types.h"
 #include "platform/physics/components/physics_types.h"
 #include "platform/render/components/scene_renderer.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
     static const bool registered = [] {
         platform::RegisterDataTypes();
         platform::RegisterTweenTypes();
+        platform::RegisterAnimationTypes();
         platform::RegisterPhysicsTypes();
         platform::RegisterRenderComponentTypes();
         Kivhold::Core::RegisterCoreTypes();

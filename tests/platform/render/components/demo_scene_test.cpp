@@ -22,8 +22,8 @@ TEST_F(DemoScene, DrawsColouredShapesOnTheFloor) {
     RegisterRenderComponentTypes();
     World world;
     Scene& scene = world.Scenes().CreateScene("Demo");
-    Resources resources(std::filesystem::path(CORVANE_SOURCE_DIR) / "tests/platform/render/components");
-    for (auto& root : ReadSceneFile(resources, "demo_scene.json")) scene.AddRoot(std::move(root));
+    Resources resources(std::filesystem::path(CORVANE_SOURCE_DIR) / "assets");
+    for (auto& root : ReadSceneFile(resources, "scenes/Demo.json")) scene.AddRoot(std::move(root));
     ASSERT_NE(CameraComponent::Main(world), nullptr);
 
     world.RunFrames(30);
