@@ -8,6 +8,7 @@
 #include "platform/physics/components/physics_types.h"
 #include "platform/render/components/scene_renderer.h"
 #include "platform/tween/tween_types.h"
+#include "platform/ui/ui_types.h"
 #include "platform/scene/type_registry.h"
 #include "shell/game/build_version.h"
 #include "shell/game/game.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
         platform::RegisterDataTypes();
         platform::RegisterTweenTypes();
         platform::RegisterAnimationTypes();
+        platform::RegisterUiComponentTypes();
         platform::RegisterPhysicsTypes();
         platform::RegisterRenderComponentTypes();
         Kivhold::Core::RegisterCoreTypes();
