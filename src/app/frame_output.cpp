@@ -24,23 +24,9 @@ FrameOutput::FrameOutput(platform::Window* window, bool screenshot) : window_(wi
     device_ = null_.get();
 }
 
-void FrameOutput::BeginShot() {
-    if (!window_ || shot_) return;  // offscreen frames are already in a target
-    shot_ = device_->CreateRenderTarget(window_->PixelWidth(), window_->PixelHeight());
-    device_->SetRenderTarget(shot_);
-}
-
 void FrameOutput::TakeShot(const std::string& path) {
-    if (offscreen_) {
-        offscreen_->SavePng(path);
-        return;
-    }
-    platform::WriteScreenshot(*device_, path);
-    if (shot_) {
-        device_->SetRenderTarget({});
-        device_->DestroyRenderTarget(shot_);
-        shot_ = {};
-    }
+    if (offscreen_) offscreen_->SavePng(path);
+    else platform::WriteScreenshot(*device_, path);
 }
 
 } // namespace app

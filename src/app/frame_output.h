@@ -18,9 +18,9 @@ public:
 
     platform::RenderDevice& Device() { return *device_; }
 
-    // The next frames go into an offscreen target of the window's size instead of the window.
-    void BeginShot();
-    // Writes what was drawn since BeginShot as a PNG (RenderError when that fails).
+    // Writes the frame just drawn as a PNG (RenderError when that fails). In the window this
+    // is the window's own frame, read back before it is shown: the GL device draws the lights
+    // wrong into a render target once it has drawn into the window (seen on Mesa).
     void TakeShot(const std::string& path);
 
 private:
@@ -28,7 +28,6 @@ private:
     std::unique_ptr<platform::OffscreenRenderer> offscreen_;
     std::unique_ptr<platform::RenderDevice> null_;
     platform::RenderDevice* device_ = nullptr;
-    platform::RenderTargetHandle shot_;
 };
 
 } // namespace app

@@ -173,7 +173,6 @@ int RunGame(const Options& options) {
         if (!feed.Next(frames + 1, events)) break;  // the window was closed
         input.BeginFrame(events);
         const bool shooting = options.atFrame && frames + 1 == *options.atFrame;
-        if (shooting) output->BeginShot();
         if (fixedStep) {
             world.RunFrame();
         } else {

@@ -1,6 +1,7 @@
 // The game binary as a player or CI starts it.
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -82,6 +83,20 @@ TEST(GameRun, HeadlessScreenshotIsAPngOfThePortraitScreen) {
     // The boot scene has no camera yet, so the frame is the background colour.
     const platform::Pixel corner = image.At(0, 0);
     EXPECT_EQ((std::array<int, 3>{corner.r, corner.g, corner.b}), (std::array<int, 3>{0x31, 0x4D, 0x79}));
+}
+
+TEST(GameRun, WindowScreenshotIsThePortraitWindowsFrame) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display here";
+    storage_test::TempFolder data;
+    const std::string shot = (data / "window.png").string();
+    GameOutput run = RunGame(kAssets, "--screenshot '" + shot + "' --at-frame 3 --data-dir '" + data.Path().string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    if (run.output.find("No window") != std::string::npos) GTEST_SKIP() << run.output;
+    const platform::Image image = platform::ReadImageFile(shot);
+    EXPECT_EQ(image.height * 414, image.width * 896) << "portrait at any pixel density";
+    const platform::Pixel middle = image.At(image.width / 2, image.height / 2);
+    EXPECT_EQ((std::array<int, 3>{middle.r, middle.g, middle.b}), (std::array<int, 3>{0x31, 0x4D, 0x79}));
 }
 
 TEST(GameRun, ScreenshotAfterTheLastFrameFails) {
