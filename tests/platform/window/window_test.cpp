@@ -67,6 +67,22 @@ TEST(Window, PushedSdlEventsArriveAsInputAndQuitClosesIt) {
     EXPECT_FALSE(window->PollEvents(events));
 }
 
+TEST(Window, ResizingUpdatesTheScreenAndTheDevice) {
+    OPEN_WINDOW_OR_SKIP(window);
+    SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(sdlWindow, nullptr);
+    SDL_SetWindowSize(sdlWindow, 300, 500);
+    std::vector<InputEvent> events;
+    for (int i = 0; i < 50 && window->PixelHeight() == 896; ++i) {
+        SDL_Delay(10);  // the window system answers asynchronously
+        window->PollEvents(events);
+    }
+    if (window->PixelHeight() == 896) GTEST_SKIP() << "this window system did not resize the window";
+    EXPECT_EQ(platform::Screen::Height(), window->PixelHeight());
+    EXPECT_EQ(window->Device().TargetHeight(), window->PixelHeight());
+    EXPECT_EQ(window->Device().ReadPixels().height, window->PixelHeight());
+}
+
 TEST(Window, MinimiseAndRestoreReachThePauseHandlerOnce) {
     OPEN_WINDOW_OR_SKIP(window);
     std::vector<bool> pauses;
