@@ -265,11 +265,17 @@ std::unique_ptr<ComponentScene> ComponentSpheres() {
     RegisterPhysicsTypes();
     auto scene = std::make_unique<ComponentScene>();
     for (const BoxPart& part : Container()) scene->StaticBox(part.size, part.position);
+    // Built inactive, so that each sphere reaches the simulation whole, as from a scene file.
+    SceneObject& holder = scene->Object("Spheres", {});
+    holder.SetActive(false);
     for (Vector3 p : SpherePositions()) {
-        SceneObject& ball = scene->Object("Sphere", p);
-        ball.Add<SphereCollider>().SetRadius(kSphereRadius);
-        scene->Body(ball, 1.0f);
+        SceneObject& ball = holder.CreateChild("Sphere");
+        ball.GetTransform().SetPosition(p);
+        ball.Add<SphereCollider>().radius = kSphereRadius;
+        RigidBody& body = ball.Add<RigidBody>();
+        body.angularDrag = 0.0f;  // Bullet's side has no damping either
     }
+    holder.SetActive(true);
     return scene;
 }
 

@@ -2,6 +2,7 @@
 // The base of the collider components. A collider belongs to the nearest rigid body on its
 // object or up the tree; without one it is static scenery. The object's layer and scale apply.
 // Material: the shared asset when one is set, else the collider's own values.
+#include <cstdint>
 #include <optional>
 
 #include "platform/data/asset_ref.h"
@@ -56,6 +57,9 @@ private:
     Vector3 scale_ = Vector3::one;
     int layer_ = 0;
     bool shapeDirty_ = false;
+    // Whether the collider's objects have collision / trigger listeners, as of step heardAt_.
+    std::uint64_t heardAt_[2] = {0, 0};
+    bool hears_[2] = {false, false};
 };
 
 } // namespace platform

@@ -69,6 +69,7 @@ void PhysicsSpace::ReleaseIfUnused() {
 
 void PhysicsSpace::RunStep() {
     stepping_ = true;
+    ++steps_;
     HandOverBodies();
     HandOverColliders();
     HandOverJoints();

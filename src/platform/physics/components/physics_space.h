@@ -74,6 +74,10 @@ private:
     void DispatchContacts();
     void DispatchTriggers();
     void DispatchJointBreaks();
+    enum class Listening { Collisions, Triggers };
+    // Checked once per step per collider: most have no listener, and piles of bodies make
+    // thousands of reports. A listener added during the pass hears from the next step.
+    bool Hears(physics::UserHandle collider, Listening what);
 
     void AddBody(RigidBody& body);
     void DropBody(RigidBody& body);
@@ -87,6 +91,7 @@ private:
     physics::World simulation_;
     StageHandle stage_;
     bool stepping_ = false;
+    std::uint64_t steps_ = 0;
     // In the order they were first enabled.
     std::vector<RigidBody*> bodies_;
     std::vector<Collider*> colliders_;

@@ -43,17 +43,24 @@ std::vector<EntityId> TargetsOf(const Collider& collider, const RigidBody* body)
 
 Collider* ColliderOf(physics::UserHandle user) { return PhysicsSpace::Resolve<Collider>(user); }
 
-// Most colliders have no listener: checked before any record is built, which keeps the pass
-// cheap for piles of bodies.
-template <class L>
-bool AnyListener(physics::UserHandle colliderUser, const RigidBody* body) {
-    const Collider* collider = ColliderOf(colliderUser);
-    if (!collider) return false;
-    if (collider->Object().Get<L>()) return true;
-    return body && &body->Object() != &collider->Object() && body->Object().Get<L>();
-}
-
 } // namespace
+
+bool PhysicsSpace::Hears(physics::UserHandle user, Listening what) {
+    Collider* collider = ColliderOf(user);
+    if (!collider) return false;
+    const int kind = static_cast<int>(what);
+    if (collider->heardAt_[kind] != steps_) {
+        const auto has = [what](const SceneObject& object) {
+            return what == Listening::Collisions ? object.Get<CollisionListener>() != nullptr
+                                                 : object.Get<TriggerListener>() != nullptr;
+        };
+        const RigidBody* body = collider->owner_;
+        collider->heardAt_[kind] = steps_;
+        collider->hears_[kind] =
+            has(collider->Object()) || (body && &body->Object() != &collider->Object() && has(body->Object()));
+    }
+    return collider->hears_[kind];
+}
 
 void PhysicsSpace::DispatchContacts() {
     auto bodyOf = [this](physics::BodyId id) -> RigidBody* {
@@ -87,8 +94,8 @@ void PhysicsSpace::DispatchContacts() {
         }
     };
     for (const physics::ContactReport& report : simulation_.Reports().contacts) {
-        if (AnyListener<CollisionListener>(report.userA, bodyOf(report.bodyA))) deliver(report);
-        if (AnyListener<CollisionListener>(report.userB, bodyOf(report.bodyB))) deliver(physics::FromOtherSide(report));
+        if (Hears(report.userA, Listening::Collisions)) deliver(report);
+        if (Hears(report.userB, Listening::Collisions)) deliver(physics::FromOtherSide(report));
     }
 }
 
@@ -114,9 +121,9 @@ void PhysicsSpace::DispatchTriggers() {
         }
     };
     for (const physics::TriggerReport& report : simulation_.Reports().triggers) {
-        if (AnyListener<TriggerListener>(report.triggerUser, bodyOf(report.triggerBody)))
+        if (Hears(report.triggerUser, Listening::Triggers))
             deliver(report.phase, report.triggerUser, report.triggerBody, report.otherUser);
-        if (AnyListener<TriggerListener>(report.otherUser, bodyOf(report.otherBody)))
+        if (Hears(report.otherUser, Listening::Triggers))
             deliver(report.phase, report.otherUser, report.otherBody, report.triggerUser);
     }
 }

@@ -94,7 +94,10 @@ void PhysicsSpace::HandOverBodies() {
 }
 
 void PhysicsSpace::PlaceCollider(Collider& collider) {
-    RigidBody* owner = OwnerOf(collider);
+    // A body on the collider's own object is always the nearest: no search needed.
+    RigidBody* current = collider.owner_;
+    const bool sameObject = current && &current->Object() == &collider.Object() && !current->IsGone();
+    RigidBody* owner = sameObject && current->BodyId() ? current : OwnerOf(collider);
     const physics::Pose pose = DesiredPose(collider, owner);
     if (owner != collider.owner_) {
         simulation_.Attach(collider.collider_, owner ? owner->BodyId() : physics::BodyId{}, pose);
