@@ -1,6 +1,7 @@
 #include "app/game_run.h"
 
 #include <atomic>
+#include <stdexcept>
 #include <chrono>
 #include <csignal>
 #include <string>
@@ -156,8 +157,16 @@ int RunGame(const Options& options) {
         platform::BuildList list = platform::BuildList::Read(resources);
         platform::AddBuildListScenes(world.Scenes(), resources, list);
         world.Scenes().LoadNow(0);
+        if (options.scene) {
+            // A look at one scene (the demos) on top of the boot scene, as a level would be.
+            platform::Scene& shown = world.Scenes().LoadNow(*options.scene);
+            world.Scenes().SetActiveScene(shown);
+        }
     } catch (const platform::DataFileError& error) {
         ReportDataError(error);
+        return 2;
+    } catch (const std::invalid_argument& error) {
+        platform::console::Error(error.what());
         return 2;
     }
 

@@ -33,6 +33,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (arg == "--data-dir") options.dataDir = value();
         else if (arg == "--seed") options.seed = ParseNumber<std::uint32_t>(arg, value());
         else if (arg == "--clear") options.clear = true;
+        else if (arg == "--scene") options.scene = value();
         else if (arg == "--record") options.record = value();
         else if (arg == "--replay") options.replay = value();
         else if (arg == "--screenshot") options.screenshot = value();
@@ -57,6 +58,7 @@ std::string UsageText() {
            "  --data-dir DIR     persistent data folder (preferences, device id)\n"
            "  --seed N           seed of the random source (default: from the clock)\n"
            "  --clear            erase the saved progress at start\n"
+           "  --scene NAME       also load the build-list scene NAME (e.g. Demo) over the boot scene\n"
            "  --record FILE      write the run's input to FILE (an input script)\n"
            "  --replay FILE      play the input script FILE instead of the mouse, touch and keys\n"
            "  --screenshot FILE  with --at-frame N: save frame N as a PNG of the window size, then stop\n"

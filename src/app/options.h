@@ -13,6 +13,7 @@ struct Options {
     std::optional<std::string> dataDir;  // persistent data folder
     std::optional<std::uint32_t> seed;   // the engine's random source
     bool clear = false;                  // erase saved progress at start
+    std::optional<std::string> scene;    // a build-list scene to load over the boot scene
     std::optional<std::string> record;   // write the run's input to this script
     std::optional<std::string> replay;   // play this script instead of the devices
     std::optional<std::string> screenshot;  // save frame atFrame as this PNG, then stop

@@ -85,6 +85,26 @@ TEST(GameRun, HeadlessScreenshotIsAPngOfThePortraitScreen) {
     EXPECT_EQ((std::array<int, 3>{corner.r, corner.g, corner.b}), (std::array<int, 3>{0x31, 0x4D, 0x79}));
 }
 
+TEST(GameRun, ExtraSceneLoadsOverTheBootScene) {
+    storage_test::TempFolder data;
+    const std::string dataDir = " --data-dir '" + data.Path().string() + "'";
+    // The physics demo falls, swings and settles for two seconds through the game's own loop.
+    GameOutput physics = RunGame(kAssets, "--headless --frames 120 --scene PhysicsDemo" + dataDir);
+    EXPECT_EQ(physics.exitCode, 0) << physics.output;
+    EXPECT_EQ(physics.output.find("[error]"), std::string::npos) << physics.output;
+
+    // The demo has a main camera, so the frame shows more than the background.
+    const std::string shot = (data / "demo.png").string();
+    GameOutput demo = RunGame(kAssets, "--headless --scene Demo --screenshot '" + shot + "' --at-frame 3" + dataDir);
+    ASSERT_EQ(demo.exitCode, 0) << demo.output;
+    const platform::Pixel centre = platform::ReadImageFile(shot).At(207, 448);
+    EXPECT_NE((std::array<int, 3>{centre.r, centre.g, centre.b}), (std::array<int, 3>{0x31, 0x4D, 0x79}));
+
+    GameOutput unknown = RunGame(kAssets, "--headless --frames 1 --scene Nope" + dataDir);
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.output.find("no scene named \"Nope\""), std::string::npos) << unknown.output;
+}
+
 TEST(GameRun, WindowScreenshotIsThePortraitWindowsFrame) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display here";

@@ -1,5 +1,5 @@
-// Physics components read from data files: the demo scene runs, and a collider takes its
-// material from a shared asset.
+// Physics components read from data files: a collider takes its material from a shared asset.
+// (The shipped physics demo is played in tests/shell/game, where every game type is known.)
 #include <filesystem>
 #include <fstream>
 
@@ -13,27 +13,6 @@ namespace platform::testing {
 namespace {
 
 using SceneFileTest = PhysicsSceneTest;
-
-TEST_F(SceneFileTest, TheDemoSceneStacksSwingsAndHangs) {
-    auto root = FindAssetsRoot();
-    ASSERT_TRUE(root);
-    Resources resources(*root);
-    for (auto& object : ReadSceneFile(resources, "scenes/PhysicsDemo.json")) scene.AddRoot(std::move(object));
-    SceneObject* top = world.FindObject("Crate6");
-    SceneObject* bob = world.FindObject("PendulumBob");
-    SceneObject* tail = world.FindObject("Chain5");
-    ASSERT_TRUE(top && bob && tail);
-    const float bobStart = bob->GetTransform().Position().x;
-    const float tailStart = tail->GetTransform().Position().y;
-
-    Run(4.0f);
-
-    EXPECT_GT(top->GetTransform().Position().y, 4.5f) << "the stack stands";
-    EXPECT_NE(bob->GetTransform().Position().x, bobStart);
-    EXPECT_NEAR((bob->GetTransform().Position() - Vector3{0.0f, 6.0f, 0.0f}).Magnitude(), 2.5f, 0.05f)
-        << "the bob stays on its circle";
-    EXPECT_LT(tail->GetTransform().Position().y, tailStart - 1.0f) << "the chain sags";
-}
 
 TEST_F(SceneFileTest, AColliderTakesItsMaterialFromASharedAsset) {
     const auto folder = std::filesystem::temp_directory_path() / "corvane_physic_material_test";
