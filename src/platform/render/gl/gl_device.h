@@ -65,7 +65,7 @@ private:
     std::string name_;
     GLuint lit_ = 0;
     GLint litViewProjection_ = -1, litLightDirection_ = -1, litLightColor_ = -1, litAmbientSky_ = -1,
-          litAmbientGround_ = -1, litTexture_ = -1;
+          litAmbientGround_ = -1, litTexture_ = -1, litEye_ = -1;
     GLuint unlit_ = 0;
     GLint unlitMatrix_ = -1, unlitTexture_ = -1;
 

@@ -41,6 +41,7 @@ GlDevice::GlDevice(int screenWidth, int screenHeight) {
     lit_ = LinkProgram("lit", kLitVertex, kLitFragment);
     litViewProjection_ = glGetUniformLocation(lit_, "uViewProjection");
     litLightDirection_ = glGetUniformLocation(lit_, "uLightDirection");
+    litEye_ = glGetUniformLocation(lit_, "uEye");
     litLightColor_ = glGetUniformLocation(lit_, "uLightColor");
     litAmbientSky_ = glGetUniformLocation(lit_, "uAmbientSky");
     litAmbientGround_ = glGetUniformLocation(lit_, "uAmbientGround");

@@ -108,6 +108,13 @@ void GlDevice::DrawMeshes(const CameraView& view, const Camera& camera, const Dr
     glUniformMatrix4fv(litViewProjection_, 1, GL_FALSE, view.ViewProjection().Data());
     const Vector3 l = lighting.direction.Normalized();
     glUniform3f(litLightDirection_, l.x, l.y, l.z);
+    if (camera.projection == Projection::Orthographic) {
+        const Vector3 back = -view.Forward();
+        glUniform4f(litEye_, back.x, back.y, back.z, 0.0f);
+    } else {
+        const Vector3 eye = view.Eye();
+        glUniform4f(litEye_, eye.x, eye.y, eye.z, 1.0f);
+    }
     Uniform(litLightColor_, lighting.lightColor, lighting.intensity);
     Uniform(litAmbientSky_, lighting.ambientSky);
     Uniform(litAmbientGround_, lighting.ambientGround);

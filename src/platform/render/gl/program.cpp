@@ -32,9 +32,9 @@ void main() {
 )";
 
 // Faces take the normal of their plane (from screen-space derivatives), which gives the
-// flat-shaded look on every mesh without duplicating vertices. Back faces are culled and
-// meshes are wound counter-clockwise from outside, so the facing tells which side is out;
-// no normal needs to reach the fragment shader, which keeps software GL's vertex work down.
+// flat-shaded look on every mesh without duplicating vertices. Back faces are culled, so the
+// side facing the camera is the outside; no normal needs to reach the fragment shader, which
+// keeps software GL's vertex work down.
 const char* const kLitFragment = R"(#version 300 es
 precision highp float;
 in vec3 vWorld;
@@ -42,6 +42,7 @@ in vec2 vUv;
 flat in vec4 vColor;
 flat in vec3 vEmission;
 uniform vec3 uLightDirection;
+uniform vec4 uEye;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
@@ -49,7 +50,11 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    if (gl_FrontFacing) n = -n;
+    // Turn the plane's normal towards the camera: the derivatives' handedness depends on how
+    // the target's rows run, the camera side does not. uEye.w is 1 for a camera position
+    // (perspective) and 0 for the direction towards the camera (orthographic).
+    vec3 toEye = uEye.w > 0.5 ? uEye.xyz - vWorld : uEye.xyz;
+    if (dot(n, toEye) < 0.0) n = -n;
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec4 base = vColor * texture(uTexture, vUv);
