@@ -20,6 +20,9 @@
 #include "platform/render/components/scene_renderer.h"
 #include "platform/render/render_error.h"
 #include "platform/scene/world.h"
+#include "platform/render/canvas.h"
+#include "platform/ui/ui_draw.h"
+#include "platform/ui/ui_system.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/screen.h"
 #include "platform/storage/storage.h"
@@ -142,9 +145,16 @@ int RunGame(const Options& options) {
     std::unique_ptr<platform::AudioDevice> audio = platform::AudioDevice::Open({.silent = !window});
     platform::SceneRenderer sceneRenderer(world, output->Device());
     world.AddStage(platform::FrameStage::Input, [&] { input.DispatchPointerEvents(); });
+    // Widgets take the pointer before the level does, and draw over the world cameras.
+    platform::UiSystem ui(world, &input.Chain());
+    platform::Canvas uiCanvas;
     world.AddStage(platform::FrameStage::Render, [&] {
-        ClearFrame(output->Device());
+        platform::RenderDevice& device = output->Device();
+        ClearFrame(device);
         sceneRenderer.RenderFrame();
+        uiCanvas.Clear();
+        platform::DrawUi(world, uiCanvas, device.TargetWidth(), device.TargetHeight());
+        device.DrawCanvas(uiCanvas);
     });
     if (window) {
         window->SetPauseHandler([&](bool paused) { platform::SendAppPause(world, paused); });
