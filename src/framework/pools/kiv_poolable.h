@@ -19,8 +19,12 @@ public:
 
     // The pool this instance belongs to; null for an instance no pool made, and once the pool
     // or the instance is gone.
-    KivPoolContainer* Pool() const { return _pool.lock().get(); }
-    void SetPool(const std::shared_ptr<KivPoolContainer>& aPool) { _pool = aPool; }
+    // Checked, not locked: every get and return asks, and locking costs two atomic updates.
+    KivPoolContainer* Pool() const { return _pool.expired() ? nullptr : _poolPtr; }
+    void SetPool(const std::shared_ptr<KivPoolContainer>& aPool) {
+        _pool = aPool;
+        _poolPtr = aPool.get();
+    }
 
     // Hands the instance back to its pool (a warning when it has none).
     KivPoolable& ReturnToPool();
@@ -39,6 +43,7 @@ protected:
 
 private:
     std::weak_ptr<KivPoolContainer> _pool;
+    KivPoolContainer* _poolPtr = nullptr;  // valid while _pool has not expired
     platform::OneShot<> _extractedCallback;
     platform::OneShot<> _returnedCallback;
 };

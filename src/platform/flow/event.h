@@ -107,6 +107,7 @@ public:
     }
 
     void Raise(Args... args) {
+        if (entries_->empty()) return;  // most events have no handlers: no snapshot to take
         DropDestroyedOwners();
         // The list is never changed in place, so holding it is the snapshot. Nothing below
         // touches *this: a handler may destroy the event.

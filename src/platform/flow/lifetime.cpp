@@ -34,6 +34,7 @@ void Lifetime::AddObserver(const std::shared_ptr<flow_detail::ObserverLink>& lin
 }
 
 void Lifetime::Notify(bool destroyed) {
+    if (state_->observers.empty()) return;  // the common case: nothing to copy
     // An observer may schedule new items on this owner while it is told (frames being freed run
     // destructors), which would change the list under us.
     const auto observers = state_->observers;

@@ -84,18 +84,17 @@ void SceneAccess::CollectSubtree(SceneObject& root, std::vector<EntityId>& out) 
 }
 
 void SceneAccess::SyncHooks(SceneObject& root) {
-    IdBuffer objectIds, componentIds;
-    std::vector<EntityId>& objects = *objectIds;
-    CollectSubtree(root, objects);
-    for (EntityId objectId : objects) {
-        SceneObject* object = ObjectEvenIfGone(objectId);
-        if (!object || object->IsGone()) continue;
-        const bool live = object->active_in_hierarchy_ && object->scene_ && object->scene_->IsRunning();
-        if (live == object->live_) continue;
+    // Brings one object's components in line with its live state; the hooks it calls may add,
+    // destroy or deactivate anything, so it works from ids and re-checks after each component.
+    auto syncObject = [](SceneObject& target) {
+        const bool live = target.active_in_hierarchy_ && target.scene_ && target.scene_->IsRunning();
+        if (live == target.live_) return;
         // Set first: a hook that deactivates the object again sees the state it expects.
-        object->live_ = live;
-        for (EntityId componentId : ComponentIds(*object, *componentIds)) {
-            object = ObjectEvenIfGone(objectId);
+        target.live_ = live;
+        const EntityId objectId = target.Id();
+        IdBuffer componentIds;
+        for (EntityId componentId : ComponentIds(target, *componentIds)) {
+            SceneObject* object = ObjectEvenIfGone(objectId);
             if (!object || object->IsGone() || object->live_ != live) break;  // a hook changed it again
             Component* component = static_cast<Component*>(FindEntity(componentId));
             if (!component) continue;
@@ -110,17 +109,35 @@ void SceneAccess::SyncHooks(SceneObject& root) {
                     still->lifetime_.Deactivated();
             }
         }
+    };
+
+    // An object without children (a pooled effect, say) needs no subtree list.
+    if (root.children_.empty()) {
+        const SceneObject* parent = root.parent_;
+        root.active_in_hierarchy_ = root.active_self_ && (!parent || parent->active_in_hierarchy_);
+        syncObject(root);
+        return;
+    }
+    IdBuffer objectIds;
+    std::vector<EntityId>& objects = *objectIds;
+    CollectSubtree(root, objects);
+    for (EntityId objectId : objects) {
+        SceneObject* object = ObjectEvenIfGone(objectId);
+        if (object && !object->IsGone()) syncObject(*object);
     }
 }
 
 void SceneAccess::Wake(Component& component) {
-    const EntityId id = component.Id();
+    Component* still = &component;
     if (!component.created_) {
+        const EntityId id = component.Id();
         component.created_ = true;
         CallHook(component, Hook::Created);
+        // Only a hook that ran can have freed the component.
+        still = static_cast<Component*>(FindEntity(id));
+        if (!still) return;
     }
-    Component* still = static_cast<Component*>(FindEntity(id));
-    if (!still || !still->object_->live_) return;
+    if (still->IsGone() || !still->object_->live_) return;
     if (still->enabled_ && !still->live_enabled_) EnableNow(*still);
 }
 
