@@ -115,7 +115,7 @@ void SceneAccess::SyncHooks(SceneObject& root) {
     if (root.children_.empty()) {
         const SceneObject* parent = root.parent_;
         root.active_in_hierarchy_ = root.active_self_ && (!parent || parent->active_in_hierarchy_);
-        syncObject(root);
+        if (!root.IsGone()) syncObject(root);
         return;
     }
     IdBuffer objectIds;
