@@ -1,0 +1,48 @@
+#pragma once
+// A sound source on a scene object. Its source comes from the world's audio device
+// (AudioService), its position follows the object's transform every frame, and it stops when
+// it stops being enabled or its object is deactivated.
+//
+// The authored fields may be changed at any time; they reach the sound at the next Play or
+// frame. Pitch is kept across plays.
+#include <optional>
+
+#include "platform/audio/audio_source.h"
+#include "platform/audio/components/audio_clip_asset.h"
+#include "platform/data/asset_ref.h"
+#include "platform/scene/component.h"
+
+namespace platform {
+
+class AudioSourceComponent : public Component {
+public:
+    // Authored.
+    AssetRef<AudioClipAsset> clip;
+    float volume = 1.0f;  // 0..1
+    float pitch = 1.0f;   // also the playback speed
+    bool loop = false;
+    bool playOnActivate = true;  // plays each time it becomes enabled on an active object
+    bool spatial = false;        // heard from its position rather than the same everywhere
+
+    // From the beginning, also when already playing. Does nothing without a clip or outside a world.
+    void Play();
+    void Stop();
+    bool IsPlaying() const;
+    // Seconds into the clip; 0 when not playing.
+    double Time() const;
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnLateFrame() override;
+    void OnDisabled() override;
+
+private:
+    // Makes the source on first need; null when the object is in no world.
+    AudioSource* Source();
+    void Sync(AudioSource& source);
+
+    std::optional<AudioSource> source_;
+};
+
+} // namespace platform
