@@ -4,6 +4,7 @@
 #include "framework/inject/kiv_abstract_bootstrapper.h"
 #include "framework/pools/pool_types.h"
 #include "platform/anim/animation_types.h"
+#include "platform/audio/components/audio_types.h"
 #include "platform/data/data_types.h"
 #include "platform/physics/components/physics_types.h"
 #include "platform/render/components/scene_renderer.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
         platform::RegisterUiComponentTypes();
         platform::RegisterPhysicsTypes();
         platform::RegisterRenderComponentTypes();
+        platform::RegisterAudioComponentTypes();
         Kivhold::Core::RegisterCoreTypes();
         Kivhold::Inject::RegisterInjectTypes();
         Kivhold::Pools::RegisterPoolTypes();

@@ -30,6 +30,8 @@ public:
     bool IsPlaying() const;
     // Seconds into the clip; 0 when not playing.
     double Time() const;
+    // The backend source, for reading its state; null until the component has been in a world.
+    const AudioSource* Sound() const { return source_ ? &*source_ : nullptr; }
 
 protected:
     void OnCreated() override;

@@ -70,7 +70,7 @@ TEST_F(SoundSources, PlaysOnActivationOnlyWhenAuthoredTo) {
     world.RunFrames(10);
     eager.Object().SetActive(false);
     eager.Object().SetActive(true);
-    EXPECT_TRUE(eager.IsPlaying());
+    ASSERT_TRUE(eager.IsPlaying());
     EXPECT_EQ(eager.Time(), 0.0);  // each activation plays from the start
 }
 
@@ -94,6 +94,17 @@ TEST_F(SoundSources, PlayRestartsAndStopStops) {
     EXPECT_TRUE(source.IsPlaying());
     source.Stop();
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(SoundSources, APitchSetWhilePlayingHoldsFromTheNextFrameAndAcrossPlays) {
+    AudioSourceComponent& source = Make(2.0, true);
+    world.RunFrames(30);
+    source.pitch = 2.0f;
+    world.RunFrames(6);  // the first of them still at the old pitch
+    EXPECT_NEAR(source.Time(), 0.5 + 1 / 60.0 + 5 * 2 / 60.0, 1e-6);
+    source.Play();
+    world.RunFrames(6);
+    EXPECT_NEAR(source.Time(), 0.2, 1e-6);
 }
 
 TEST_F(SoundSources, SoundsGoOnWhileTheGameIsPaused) {
@@ -132,6 +143,14 @@ TEST_F(SoundSources, PositionFollowsTheTransformAndTheListenerTheMainCamera) {
     camera.GetTransform().SetPosition({4, 5, 6});
     world.RunFrame();
     EXPECT_EQ(listener.Position(), (Vector3{4, 5, 6}));
+
+    AudioSourceComponent& source = Make(1.0, true);
+    source.spatial = true;
+    source.GetTransform().SetPosition({-1, 0, 7});
+    world.RunFrame();
+    ASSERT_NE(source.Sound(), nullptr);
+    EXPECT_EQ(source.Sound()->Position(), (Vector3{-1, 0, 7}));
+    EXPECT_TRUE(source.Sound()->Spatial());
 }
 
 TEST(SoundService, AnInstalledDeviceIsUsedAndMustComeFirst) {
