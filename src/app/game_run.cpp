@@ -9,6 +9,8 @@
 #include "app/frame_output.h"
 #include "app/input_feed.h"
 #include "platform/audio/audio_device.h"
+#include "platform/audio/components/audio_clip_asset.h"
+#include "platform/audio/components/audio_service.h"
 #include "platform/data/assets_root.h"
 #include "platform/data/build_list.h"
 #include "platform/data/data_file_error.h"
@@ -141,8 +143,11 @@ int RunGame(const Options& options) {
     const bool fixedStep = !window || recorder || replay;
     platform::Input input;
     platform::RegisterRenderComponentTypes();
-    platform::World world(fixedStep);
+    // Opened before the world so it outlives the sources the world's scenes make from it.
     std::unique_ptr<platform::AudioDevice> audio = platform::AudioDevice::Open({.silent = !window});
+    platform::World world(fixedStep);
+    // The service advances the device each frame and keeps the listener on the main camera.
+    platform::AudioService::Install(world, *audio);
     platform::SceneRenderer sceneRenderer(world, output->Device());
     world.AddStage(platform::FrameStage::Input, [&] { input.DispatchPointerEvents(); });
     // Widgets take the pointer before the level does, and draw over the world cameras.
@@ -162,6 +167,7 @@ int RunGame(const Options& options) {
     }
 
     platform::Resources resources(*assets);
+    platform::AddAudioLoaders(resources);
     Corvane::RegisterGameTypes();  // before any data file is read
     try {
         platform::BuildList list = platform::BuildList::Read(resources);
@@ -199,7 +205,6 @@ int RunGame(const Options& options) {
             world.RunFrame(static_cast<float>(now - lastFrameStart));
             lastFrameStart = now;
         }
-        audio->Update(world.GetTime().UnscaledDeltaTime());
         platform::storage::FlushPending();
         ++frames;
         if (shooting) {
