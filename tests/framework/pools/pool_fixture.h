@@ -23,6 +23,7 @@
 #include "platform/scene/transform.h"
 #include "platform/scene/type_registry.h"
 #include "platform/scene/world.h"
+#include "support/temp_assets.h"
 #include "shell/log/log.h"
 
 namespace Kivhold::Pools::testing {
@@ -55,33 +56,7 @@ inline void RegisterPoolTestTypes() {
     (void)done;
 }
 
-// A fresh folder named "assets" under the system's temporary folder, removed afterwards.
-class TempAssets {
-public:
-    TempAssets() {
-        static std::mt19937_64 names{std::random_device{}()};
-        base_ = std::filesystem::temp_directory_path() / ("corvane-pools-" + std::to_string(names()));
-        root_ = base_ / "assets";
-        std::filesystem::create_directories(root_);
-    }
-    ~TempAssets() {
-        std::error_code ignored;
-        std::filesystem::remove_all(base_, ignored);
-    }
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
-
-    const std::filesystem::path& Root() const { return root_; }
-    void Write(const std::string& file, const std::string& text) const {
-        const std::filesystem::path path = root_ / file;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
-
-private:
-    std::filesystem::path base_;
-    std::filesystem::path root_;
-};
+using test_support::TempAssets;
 
 struct Sizing {
     int initialSize = 0;

@@ -22,6 +22,7 @@
 #include "platform/scene/transform.h"
 #include "platform/scene/type_registry.h"
 #include "platform/scene/world.h"
+#include "support/temp_assets.h"
 
 namespace platform::testing {
 
@@ -154,36 +155,7 @@ inline void RegisterDataTestTypes() {
     (void)done;
 }
 
-// A fresh folder named "assets" under the system's temporary folder, removed afterwards.
-class TempAssets {
-public:
-    TempAssets() {
-        static std::mt19937_64 names{std::random_device{}()};
-        base_ = std::filesystem::temp_directory_path() / ("corvane-data-" + std::to_string(names()));
-        root_ = base_ / "assets";
-        std::filesystem::create_directories(root_);
-    }
-    ~TempAssets() {
-        std::error_code ignored;
-        std::filesystem::remove_all(base_, ignored);
-    }
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
-
-    const std::filesystem::path& Root() const { return root_; }
-    // The folder the assets folder is in, for files that must lie outside it.
-    const std::filesystem::path& Outside() const { return base_; }
-
-    void Write(const std::string& file, const std::string& text) const {
-        const std::filesystem::path path = root_ / file;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
-
-private:
-    std::filesystem::path base_;
-    std::filesystem::path root_;
-};
+using test_support::TempAssets;
 
 // "{"format": 1, "objects": [...]}" around the given objects.
 inline std::string SceneText(const std::string& objects) { return R"({"format": 1, "objects": [)" + objects + "]}"; }
