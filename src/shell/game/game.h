@@ -2,11 +2,16 @@
 // The boot scene's bootstrapper: fills the injection container when its object is created,
 // starts the game before the first frame, then drives the entity engine every frame and every
 // physics step. The boot scene loads first, so its per-frame hook runs before any level's.
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include "framework/inject/i_inject_container.h"
+#include "framework/inject/inject_attribute.h"
 #include "framework/inject/kiv_abstract_bootstrapper.h"
 #include "platform/data/asset_ref.h"
+#include "platform/ui/ui_camera.h"
+#include "platform/ui/ui_root.h"
 #include "shell/game/build_version.h"
 #include "shell/log/log.h"
 
@@ -21,8 +26,13 @@ public:
     Verbosity verbosity = Verbosity::Verbose;
     bool stripHtmlTags = false;
 
-    // UiRoot, UiCamera and LevelManager, injected at start, join with the widget toolkit and the
-    // level manager.
+    // Injected at start. LevelManager joins with the level manager.
+    std::shared_ptr<platform::UiRoot> UiRoot;
+    std::shared_ptr<platform::UiCamera> UiCamera;
+
+    static auto InjectMembers() {
+        return std::tuple{Kivhold::Inject::Injected(&Game::UiRoot), Kivhold::Inject::Injected(&Game::UiCamera)};
+    }
 
     // The pool presets preloaded at start, in this order.
     static constexpr const char* kSoundsPool = "Pools/sounds_pool";
@@ -30,7 +40,7 @@ public:
 
     void Configure(Kivhold::Inject::IInjectContainer& aContainer) override;
 
-    // Subscribed to the FPS monitor's critical-frame-rate event once it exists.
+    // Subscribed to the FPS monitor's critical-frame-rate event.
     void CriticalFpsHandler(float aFps);
 
 protected:
@@ -42,6 +52,7 @@ private:
     void ResetResumeLocation();
     void PreloadPools();
     void OnPoolsLoaded();
+    void ActivateUiRootChildren();
 };
 
 } // namespace Corvane
