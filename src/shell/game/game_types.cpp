@@ -13,6 +13,7 @@
 #include "platform/scene/type_registry.h"
 #include "screens/fps/fps_types.h"
 #include "screens/popup/popup_types.h"
+#include "screens/preview/screen_preview.h"
 #include "screens/toolkit/toolkit_types.h"
 #include "screens/transition/transition_types.h"
 #include "shell/game/build_version.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes() {
         RegisterTransitionTypes();
         RegisterPopupTypes();
         RegisterFpsTypes();
+        RegisterPreviewTypes();
 
         auto& types = platform::TypeRegistry::Global();
         types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},
