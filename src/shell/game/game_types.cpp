@@ -3,6 +3,7 @@
 #include "framework/core/core_types.h"
 #include "framework/inject/kiv_abstract_bootstrapper.h"
 #include "framework/pools/pool_types.h"
+#include "level/utils/utils_types.h"
 #include "platform/anim/animation_types.h"
 #include "platform/audio/components/audio_types.h"
 #include "platform/data/data_types.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
         Kivhold::Core::RegisterCoreTypes();
         Kivhold::Inject::RegisterInjectTypes();
         Kivhold::Pools::RegisterPoolTypes();
+        RegisterUtilsTypes();
 
         auto& types = platform::TypeRegistry::Global();
         types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},
