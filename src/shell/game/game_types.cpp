@@ -5,6 +5,7 @@
 #include "framework/inject/kiv_abstract_bootstrapper.h"
 #include "framework/pools/pool_types.h"
 #include "monetisation/remote_config/remote_config.h"
+#include "level/utils/utils_types.h"
 #include "platform/anim/animation_types.h"
 #include "platform/audio/components/audio_types.h"
 #include "platform/data/data_types.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes() {
         RegisterLevelFlowTypes();
         RegisterEffectTypes();
         RegisterRemoteConfigTypes();
+        RegisterUtilsTypes();
 
         auto& types = platform::TypeRegistry::Global();
         types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},
