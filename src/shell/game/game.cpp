@@ -20,6 +20,10 @@
 #include "shell/game/gameplay.h"
 #include "shell/game/menu.h"
 #include "shell/save/save_box_loader.h"
+#include "screens/fps/fps_monitor.h"
+#include "screens/popup/popup_notify_controller.h"
+#include "screens/toolkit/resize_screen_handler.h"
+#include "screens/transition/transition_controller.h"
 
 namespace Corvane {
 
@@ -37,14 +41,30 @@ std::shared_ptr<T> Unowned(T* aComponent) {
 
 void Game::Configure(Kivhold::Inject::IInjectContainer& aContainer) {
     aContainer.RegisterSingleton(Unowned(this));
-    // The widget toolkit's UI root and UI camera (the first of each in the scene) come here.
-    // Without a LevelManager on this object the injection at start names the missing type.
-    if (auto* levelManager = Object().Get<Corvane::LevelManager>()) aContainer.RegisterSingleton(Unowned(levelManager));
+    // The first UI root and UI camera of the scene. The boot scene must have them: without one
+    // the start's injection fails, and that failure is reported where it happens.
+    platform::World* world = GetWorld();
+    if (platform::UiRoot* root = world ? world->FindFirst<platform::UiRoot>() : nullptr)
+        aContainer.RegisterSingleton(Unowned(root));
+    else
+        A::Error("The boot scene has no UI root.", "[Game]");
+    if (platform::UiCamera* camera = world ? world->FindFirst<platform::UiCamera>() : nullptr)
+        aContainer.RegisterSingleton(Unowned(camera));
+    else
+        A::Error("The boot scene has no UI camera.", "[Game]");
+    if (auto* levelManager = Object().Get<Corvane::LevelManager>())
+        aContainer.RegisterSingleton(Unowned(levelManager));
+    else
+        A::Error("The Game object has no LevelManager.", "[Game]");
+    // The camera shake is optional: only the hazards ask for it.
     if (platform::CameraComponent* camera = mainCamera.Get()) {
         if (auto* shake = camera->Object().Get<Kivhold::Cameras::KivCameraShake>())
             aContainer.RegisterSingleton(Unowned(shake));
     }
-    // ResizeScreenHandler (on this object) comes here.
+    if (ResizeScreenHandler* resize = Object().Get<ResizeScreenHandler>())
+        aContainer.RegisterSingleton(Unowned(resize));
+    else
+        A::Error("The Game object has no ResizeScreenHandler.", "[Game]");
 }
 
 void Game::OnFirstFrame() {
@@ -66,19 +86,34 @@ void Game::OnFirstFrame() {
 
     if (platform::World* world = GetWorld()) world->GetTime().SetTargetFrameRate(60);
 
-    // Still to come here, in this order: the FPS monitor's version text ("v" + app version +
-    // " b" + buildVersion->value) and its critical-frame-rate event (CriticalFpsHandler).
+    const BuildVersion* build = buildVersion.Get();
+    FpsMonitor::SetVersion("v" + std::string(GameTemplate::Version) + " b" + (build ? build->value : std::string("0")));
+    FpsMonitor::EventCriticalFpsReached().Add(Life(), this, &Game::CriticalFpsHandler);
     if (RemoteConfig::IsInitialized())
         RemoteConfig::Current()->EventConfigUpdate.Add(Life(), this, &Game::UpdateConfigHandler);
-    // Activating the UI root's inactive direct children comes here.
+    ActivateUiRootChildren();
 
     KivEngine::Add<Menu>(1);
     KivEngine::Add<Gameplay>(2);
 
-    // Still to come: the eleven screen controllers through Menu::Create<T>(), Transition first
-    // and RateUs last, then TransitionController::ShowImmediately().
+    // The screen controllers in their start order; those of screens still to come are left out.
+    auto menu = KivEngine::Get<Menu>();
+    auto transition = menu->Create<TransitionController>();
+    menu->Create<PopupNotifyController>();
+    transition->ShowImmediately();
 
     PreloadPools();
+}
+
+void Game::ActivateUiRootChildren() {
+    // One level only: views keep their own inactive children.
+    platform::UiRoot* root = UiRoot.get();
+    if (!root) return;
+    platform::SceneObject& rootObject = root->Object();
+    for (std::size_t i = 0; i < rootObject.ChildCount(); ++i) {
+        platform::SceneObject& child = rootObject.Child(i);
+        if (!child.ActiveSelf()) child.SetActive(true);
+    }
 }
 
 void Game::ResetResumeLocation() {
@@ -106,8 +141,11 @@ void Game::PreloadPools() {
 }
 
 void Game::OnPoolsLoaded() {
-    // The one-shot callback hides the transition (TransitionController::Hide()) once it exists.
-    LevelManager->OnLoaded([] {});
+    // The cover stays fully visible until the first level has loaded.
+    LevelManager->OnLoaded([] {
+        if (auto menu = KivEngine::Get<Menu>())
+            if (auto transition = menu->GetController<TransitionController>()) transition->Hide();
+    });
     LevelManager->LoadLevel(FirstLevelIndex());
     // StatsWrapper::GameStarted() follows here once analytics exist.
 }
@@ -133,7 +171,7 @@ int Game::FirstLevelIndex() {
 
 void Game::OnFrame() {
     KivEngine::Execute();
-    // The FPS monitor's Execute() follows here once it exists.
+    FpsMonitor::Execute();
 }
 
 void Game::OnPhysicsStep() { KivEngine::ExecuteFixed(); }

@@ -13,6 +13,8 @@
 #include "platform/data/asset_ref.h"
 #include "platform/render/components/camera_component.h"
 #include "platform/scene/handle.h"
+#include "platform/ui/ui_camera.h"
+#include "platform/ui/ui_root.h"
 #include "shell/game/build_version.h"
 #include "shell/level/level_manager.h"
 #include "shell/log/log.h"
@@ -28,10 +30,15 @@ public:
     Verbosity verbosity = Verbosity::Verbose;
     bool stripHtmlTags = false;
 
-    // Injected at start. UiRoot and UiCamera join with the widget toolkit's screens.
+    // Injected at start.
+    std::shared_ptr<platform::UiRoot> UiRoot;
+    std::shared_ptr<platform::UiCamera> UiCamera;
     std::shared_ptr<Corvane::LevelManager> LevelManager;
 
-    static auto InjectMembers() { return std::tuple{Kivhold::Inject::Injected(&Game::LevelManager)}; }
+    static auto InjectMembers() {
+        return std::tuple{Kivhold::Inject::Injected(&Game::UiRoot), Kivhold::Inject::Injected(&Game::UiCamera),
+                          Kivhold::Inject::Injected(&Game::LevelManager)};
+    }
 
     // --level N: the level index the first load plays instead of the saved one; the saved
     // progress is left as it is.
@@ -43,7 +50,7 @@ public:
 
     void Configure(Kivhold::Inject::IInjectContainer& aContainer) override;
 
-    // Subscribed to the FPS monitor's critical-frame-rate event once it exists.
+    // Subscribed to the FPS monitor's critical-frame-rate event.
     void CriticalFpsHandler(float aFps);
     // Subscribed to the remote configuration's update event; runs at most once per start.
     void UpdateConfigHandler();
@@ -58,6 +65,7 @@ private:
     void PreloadPools();
     void OnPoolsLoaded();
     int FirstLevelIndex();
+    void ActivateUiRootChildren();
 
     static inline std::optional<int> _startLevel;
 };

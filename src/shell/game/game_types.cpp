@@ -14,6 +14,10 @@
 #include "platform/tween/tween_types.h"
 #include "platform/ui/ui_types.h"
 #include "platform/scene/type_registry.h"
+#include "screens/fps/fps_types.h"
+#include "screens/popup/popup_types.h"
+#include "screens/toolkit/toolkit_types.h"
+#include "screens/transition/transition_types.h"
 #include "shell/game/build_version.h"
 #include "shell/effects/effect_types.h"
 #include "shell/game/game.h"
@@ -39,6 +43,10 @@ void RegisterGameTypes() {
         RegisterEffectTypes();
         RegisterRemoteConfigTypes();
         RegisterUtilsTypes();
+        RegisterToolkitTypes();
+        RegisterTransitionTypes();
+        RegisterPopupTypes();
+        RegisterFpsTypes();
 
         auto& types = platform::TypeRegistry::Global();
         types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},

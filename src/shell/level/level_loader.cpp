@@ -6,6 +6,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_operation.h"
 #include "platform/scene/world.h"
+#include "screens/fps/fps_monitor.h"
 #include "shell/log/log.h"
 
 namespace Corvane {
@@ -69,7 +70,8 @@ void LevelLoader::Poll(const std::string& aSceneName, SceneEvent& aProgressEvent
 }
 
 platform::Routine LevelLoader::LoadRoutine(std::string aSceneName) {
-    // The FPS monitor's BeginHardCalculations() goes here once the monitor exists.
+    // Loading drops frames; the FPS monitor must not report them as critical.
+    FpsMonitor::BeginHardCalculations();
     A::Verbose("Start loading `" + aSceneName + "` scene.", kSender);
     RestartStopwatch();
     _progress = 0.0f;
@@ -89,7 +91,7 @@ platform::Routine LevelLoader::LoadRoutine(std::string aSceneName) {
         // Nothing was loaded: reporting the level as loaded would register nothing and lift the
         // cover over an empty world.
         A::Error("Can't load `" + aSceneName + "` scene: " + operation->Error(), kSender);
-        // The FPS monitor's EndHardCalculations() goes here too.
+        FpsMonitor::EndHardCalculations();
         co_return;
     }
 
@@ -107,11 +109,11 @@ platform::Routine LevelLoader::LoadRoutine(std::string aSceneName) {
                kSender);
     EventFinishLoading.Raise(CurrentScene, _progress);
     _finishLoadingCallback.Invoke();
-    // The FPS monitor's EndHardCalculations() goes here.
+    FpsMonitor::EndHardCalculations();
 }
 
 platform::Routine LevelLoader::UnloadRoutine(std::string aSceneName) {
-    // The FPS monitor's BeginHardCalculations() goes here once the monitor exists.
+    FpsMonitor::BeginHardCalculations();
     A::Verbose("Start unloading `" + aSceneName + "` scene.", kSender);
     RestartStopwatch();
 
@@ -146,7 +148,7 @@ platform::Routine LevelLoader::UnloadRoutine(std::string aSceneName) {
     }
     EventFinishUnloading.Raise(scenesHistory.empty() ? std::string() : scenesHistory.back(), _progress);
     _finishUnloadingCallback.Invoke();
-    // The FPS monitor's EndHardCalculations() goes here.
+    FpsMonitor::EndHardCalculations();
 }
 
 } // namespace Corvane
