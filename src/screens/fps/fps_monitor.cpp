@@ -97,12 +97,12 @@ void FpsMonitor::Execute(float aUnscaledDelta, double aGameTime, double aRealTim
     if (s.averageFps <= s.criticalFps) EventCriticalFpsReached().Raise(s.averageFps);
 }
 
-void FpsMonitor::UpdateFps() {
-    const float fps = S().counter.Fps();
-    // Halves to even; a rate that is not finite counts as 0.
-    const float rounded = std::isfinite(fps) ? std::nearbyint(fps) : 0.0f;
-    S().currentFps = static_cast<int>(std::clamp(rounded, 0.0f, static_cast<float>(kMaxShownFps)));
+int FpsMonitor::RoundedFps(float aFps) {
+    const float rounded = std::isfinite(aFps) ? std::nearbyint(aFps) : 0.0f;
+    return static_cast<int>(std::clamp(rounded, 0.0f, static_cast<float>(kMaxShownFps)));
 }
+
+void FpsMonitor::UpdateFps() { S().currentFps = RoundedFps(S().counter.Fps()); }
 
 void FpsMonitor::UpdateTime(double aRealTime) {
     State& s = S();

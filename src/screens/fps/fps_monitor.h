@@ -62,6 +62,8 @@ public:
     static void CreateView(const std::string& aUIRootName);
     static FpsMonitorView* View();
 
+    // The shown rate: rounded half to even, not finite as 0, clamped to 0..499.
+    static int RoundedFps(float aFps);
     // The decimal text of 0..499, built once.
     static const std::string& Number(int aValue);
 

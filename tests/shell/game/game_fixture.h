@@ -19,6 +19,9 @@
 #include "platform/scene/world.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/storage.h"
+#include "platform/ui/ui_camera.h"
+#include "platform/ui/ui_root.h"
+#include "screens/toolkit/resize_screen_handler.h"
 #include "shell/game/game.h"
 #include "shell/game/game_types.h"
 #include "shell/log/log.h"
@@ -53,6 +56,12 @@ private:
     std::filesystem::path path_;
 };
 
+// The shipped screen views, so the controllers the start creates find theirs.
+inline void CopyShippedViews(const std::filesystem::path& aAssets) {
+    std::filesystem::copy(std::filesystem::path(CORVANE_SOURCE_DIR) / "assets" / "UI", aAssets / "UI",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
 class GameFixture : public testing::Test {
 protected:
     GameFixture() {
@@ -61,6 +70,7 @@ protected:
         Kivhold::Core::KivEngine::SetScenario(std::make_shared<Kivhold::Core::KivScenario>("Systems"));
         Kivhold::Pools::KivPool::Reset();
         world.Scenes().CreateScene("Boot");
+        CopyShippedViews(assets.Path());
     }
     ~GameFixture() override {
         Kivhold::Core::KivEngine::SetScenario(std::make_shared<Kivhold::Core::KivScenario>("Systems"));
@@ -71,8 +81,18 @@ protected:
         A::stripHtmlTags = savedStrip;
     }
 
-    // The boot object with its Game; the Game's creation hook (the container) has run.
-    Corvane::Game& AddGame() { return world.CreateObject("Game").Add<Corvane::Game>(); }
+    // The boot object with its Game and resize handler, after the scene's UI root; the Game's
+    // creation hook (the container) has run.
+    Corvane::Game& AddGame() {
+        if (!world.FindFirst<platform::UiRoot>()) {
+            platform::SceneObject& ui = world.CreateObject("UI Root");
+            ui.Add<platform::UiRoot>();
+            ui.Add<platform::UiCamera>();
+        }
+        platform::SceneObject& boot = world.CreateObject("Game");
+        boot.Add<Corvane::ResizeScreenHandler>();
+        return boot.Add<Corvane::Game>();
+    }
 
     Verbosity savedVerbosity = A::verbosity;
     bool savedStrip = A::stripHtmlTags;

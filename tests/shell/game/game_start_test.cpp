@@ -193,6 +193,7 @@ TEST_F(GameStartTest, PoolsArePreloadedOnlyWhenBothPresetsExist) {
         SCOPED_TRACE(testing::Message() << c.sounds << c.effects);
         game_test::TempDir folder("assets");
         platform::Resources store(folder.Path());
+        game_test::CopyShippedViews(folder.Path());
         folder.Write("prefabs/Hit.json", prefab("Hit"));
         folder.Write("prefabs/Boom.json", prefab("Boom"));
         if (c.sounds) folder.Write("Pools/sounds_pool.json", preset("Hit"));
