@@ -5,6 +5,7 @@
 #include "framework/inject/kiv_abstract_bootstrapper.h"
 #include "framework/pools/pool_types.h"
 #include "monetisation/remote_config/remote_config.h"
+#include "level/shooting/shooting_types.h"
 #include "level/utils/utils_types.h"
 #include "platform/anim/animation_types.h"
 #include "platform/audio/components/audio_types.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes() {
         RegisterTransitionTypes();
         RegisterPopupTypes();
         RegisterFpsTypes();
+        RegisterShootingTypes();
 
         auto& types = platform::TypeRegistry::Global();
         types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},
