@@ -8,6 +8,7 @@
 //   - no resource path names two files, and no file or link leads out of the folder.
 // The types the files name must be registered before the check.
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/data/data_file_error.h"
@@ -19,6 +20,10 @@ struct AssetCheck {
     std::vector<DataIssue> issues;
 };
 
-AssetCheck CheckAssets(const std::filesystem::path& root);
+class Resources;
+
+// addLoaders installs the file loaders of other modules (sound clips) into the checker's store,
+// as the game does into its own.
+AssetCheck CheckAssets(const std::filesystem::path& root, const std::function<void(Resources&)>& addLoaders = {});
 
 } // namespace platform

@@ -1,17 +1,21 @@
 #include "shell/game/game.h"
 
 #include <memory>
+#include <vector>
 
+#include "framework/cameras/kiv_camera_shake.h"
 #include "framework/core/kiv_engine.h"
 #include "framework/inject/kiv_inject.h"
 #include "framework/pools/kiv_pool_loader_system.h"
 #include "platform/base/culture.h"
+#include "platform/base/format.h"
 #include "platform/base/number_text.h"
-#include "platform/data/resources.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/world.h"
 #include "platform/storage/storage.h"
 #include "platform/storage/storage_error.h"
+#include "monetisation/remote_config/config_id.h"
+#include "monetisation/remote_config/remote_config.h"
 #include "shell/game/game_template.h"
 #include "shell/game/gameplay.h"
 #include "shell/game/menu.h"
@@ -33,11 +37,6 @@ std::shared_ptr<T> Unowned(T* aComponent) {
     return std::shared_ptr<T>(std::shared_ptr<T>(), aComponent);
 }
 
-bool PresetExists(const char* aPath) {
-    platform::Resources* resources = platform::Resources::CurrentOrNull();
-    return resources && resources->FileExists(std::string(aPath) + ".json");
-}
-
 } // namespace
 
 void Game::Configure(Kivhold::Inject::IInjectContainer& aContainer) {
@@ -53,7 +52,15 @@ void Game::Configure(Kivhold::Inject::IInjectContainer& aContainer) {
         aContainer.RegisterSingleton(Unowned(camera));
     else
         A::Error("The boot scene has no UI camera.", "[Game]");
-    // Still to come here: LevelManager (on this object), KivCameraShake (on mainCamera).
+    if (auto* levelManager = Object().Get<Corvane::LevelManager>())
+        aContainer.RegisterSingleton(Unowned(levelManager));
+    else
+        A::Error("The Game object has no LevelManager.", "[Game]");
+    // The camera shake is optional: only the hazards ask for it.
+    if (platform::CameraComponent* camera = mainCamera.Get()) {
+        if (auto* shake = camera->Object().Get<Kivhold::Cameras::KivCameraShake>())
+            aContainer.RegisterSingleton(Unowned(shake));
+    }
     if (ResizeScreenHandler* resize = Object().Get<ResizeScreenHandler>())
         aContainer.RegisterSingleton(Unowned(resize));
     else
@@ -82,7 +89,8 @@ void Game::OnFirstFrame() {
     const BuildVersion* build = buildVersion.Get();
     FpsMonitor::SetVersion("v" + std::string(GameTemplate::Version) + " b" + (build ? build->value : std::string("0")));
     FpsMonitor::EventCriticalFpsReached().Add(Life(), this, &Game::CriticalFpsHandler);
-    // Still to come here: the remote configuration's update event (UpdateConfigHandler).
+    if (RemoteConfig::IsInitialized())
+        RemoteConfig::Current()->EventConfigUpdate.Add(Life(), this, &Game::UpdateConfigHandler);
     ActivateUiRootChildren();
 
     KivEngine::Add<Menu>(1);
@@ -120,12 +128,8 @@ void Game::ResetResumeLocation() {
 }
 
 void Game::PreloadPools() {
-    // The presets ship with the instant effects and sounds. Without them a loader would only
-    // assert and finish empty, so none is started.
-    if (!PresetExists(kSoundsPool) || !PresetExists(kEffectsPool)) {
-        A::Verbose("No pool presets yet; pools are not preloaded.", "[Game]");
-        return;
-    }
+    // A preset that does not load is asserted and left out by the loader; the game still loads
+    // its level once the others are made.
     auto loader = std::make_shared<Kivhold::Pools::KivPoolLoaderSystem>();
     loader->countPerStep = 10;
     loader->AddPreset(kSoundsPool).AddPreset(kEffectsPool);
@@ -137,9 +141,32 @@ void Game::PreloadPools() {
 }
 
 void Game::OnPoolsLoaded() {
-    // Still to come, in this order: LevelManager.OnLoaded with a one-shot callback hiding the
-    // transition; a saved levelIndex at or past LevelManager.TotalLevels reset to 0 and written;
-    // LevelManager.LoadLevel(levelIndex); StatsWrapper.GameStarted().
+    // The cover stays fully visible until the first level has loaded.
+    LevelManager->OnLoaded([] {
+        if (auto menu = KivEngine::Get<Menu>())
+            if (auto transition = menu->GetController<TransitionController>()) transition->Hide();
+    });
+    LevelManager->LoadLevel(FirstLevelIndex());
+    // StatsWrapper::GameStarted() follows here once analytics exist.
+}
+
+int Game::FirstLevelIndex() {
+    SaveBox box = SaveBoxLoader::Load();
+    const int total = LevelManager->TotalLevels();
+    if (box.levelIndex >= total) {
+        box.levelIndex = 0;
+        try {
+            SaveBoxLoader::Write(box);
+        } catch (const platform::StorageError& error) {
+            A::Error(std::string("Can't write the saved progress: ") + error.what(), "[Game]");
+        }
+    }
+    if (!_startLevel) return box.levelIndex;
+    if (*_startLevel >= 0 && *_startLevel < total) return *_startLevel;
+    A::Error(platform::Format("There is no level {0} (levels 0 to {1}); playing the saved level {2}.", *_startLevel,
+                              total - 1, box.levelIndex),
+             "[Game]");
+    return box.levelIndex;
 }
 
 void Game::OnFrame() {
@@ -148,6 +175,18 @@ void Game::OnFrame() {
 }
 
 void Game::OnPhysicsStep() { KivEngine::ExecuteFixed(); }
+
+void Game::UpdateConfigHandler() {
+    if (RemoteConfig* config = RemoteConfig::Current())
+        config->EventConfigUpdate.Remove(this, &Game::UpdateConfigHandler);
+    std::vector<int> setup{1, 20};
+    RemoteConfig::GetConfigAsInt(ConfigId::InterSetup, '/', setup);
+    const bool useDelay = setup[0] > 0;
+    const int delay = setup[1];
+    // AdWrapper::IsUseDelayBetweenInterstitials and DelayBetweenInterstitials take these once
+    // the ads facade exists.
+    A::Verbose(platform::Format("IsUseDelay: {0}, Delay: {1} sec.", useDelay, delay), "[InterstitialSettings]");
+}
 
 void Game::CriticalFpsHandler(float aFps) {
     A::Warning("Got critical " + platform::FormatCustom(aFps, "0.00", platform::CurrentCulture()) + " fps!");

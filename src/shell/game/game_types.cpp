@@ -1,8 +1,12 @@
 #include "shell/game/game_types.h"
 
+#include "framework/cameras/kiv_camera_shake.h"
 #include "framework/core/core_types.h"
 #include "framework/inject/kiv_abstract_bootstrapper.h"
 #include "framework/pools/pool_types.h"
+#include "monetisation/remote_config/remote_config.h"
+#include "level/shooting/shooting_types.h"
+#include "level/utils/utils_types.h"
 #include "platform/anim/animation_types.h"
 #include "platform/audio/components/audio_types.h"
 #include "platform/data/data_types.h"
@@ -17,7 +21,9 @@
 #include "screens/toolkit/toolkit_types.h"
 #include "screens/transition/transition_types.h"
 #include "shell/game/build_version.h"
+#include "shell/effects/effect_types.h"
 #include "shell/game/game.h"
+#include "shell/level/level_flow_types.h"
 #include "shell/log/log.h"
 
 namespace Corvane {
@@ -34,11 +40,17 @@ void RegisterGameTypes() {
         Kivhold::Core::RegisterCoreTypes();
         Kivhold::Inject::RegisterInjectTypes();
         Kivhold::Pools::RegisterPoolTypes();
+        Kivhold::Cameras::RegisterCameraTypes();
+        RegisterLevelFlowTypes();
+        RegisterEffectTypes();
+        RegisterRemoteConfigTypes();
+        RegisterUtilsTypes();
         RegisterToolkitTypes();
         RegisterTransitionTypes();
         RegisterPopupTypes();
         RegisterFpsTypes();
         RegisterPreviewTypes();
+        RegisterShootingTypes();
 
         auto& types = platform::TypeRegistry::Global();
         types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},
@@ -49,6 +61,7 @@ void RegisterGameTypes() {
         types.AddAssetType<BuildVersion>("BuildVersion").Field("value", &BuildVersion::value);
         types.AddComponentType<Game, Kivhold::Inject::KivAbstractBootstrapper>("Game")
             .Field("buildVersion", &Game::buildVersion)
+            .Field("mainCamera", &Game::mainCamera)
             .Field("Clear", &Game::Clear)
             .Field("verbosity", &Game::verbosity)
             .Field("stripHtmlTags", &Game::stripHtmlTags);
