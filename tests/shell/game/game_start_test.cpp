@@ -150,7 +150,7 @@ TEST_F(GameStartTest, StartKeepsOrErasesProgressButAlwaysResetsTheResumeLocation
         platform::storage::Prefs().SetString("settings", "kept unless cleared");
 
         KivEngine::SetScenario(std::make_shared<Kivhold::Core::KivScenario>("Systems"));
-        Game& game = AddGame();
+        Game& game = AddGame({"L0", "L1", "L2", "L3"});  // the saved index 3 is in the list
         game.Clear = c.clear;
         world.RunFrame();
 
@@ -207,8 +207,10 @@ TEST_F(GameStartTest, PoolsArePreloadedAndAMissingPresetDoesNotStopTheFirstLoad)
         EXPECT_EQ(Kivhold::Pools::KivPool::GetContainer("Hit") != nullptr, c.sounds);
         EXPECT_EQ(Kivhold::Pools::KivPool::GetContainer("Boom") != nullptr, c.effects);
         EXPECT_EQ(KivEngine::Get<Kivhold::Pools::KivPoolLoaderSystem>(), nullptr);  // done
-        const std::size_t missing = (c.sounds ? 0 : 1) + (c.effects ? 0 : 1);
-        EXPECT_EQ(capture.Messages(LogKind::Assert).size(), missing);
+        // Each missing preset is asserted by name.
+        const std::vector<std::string> asserts = capture.Messages(LogKind::Assert);
+        EXPECT_EQ(testing::Matches(Contains(HasSubstr("Pools/sounds_pool")))(asserts), !c.sounds);
+        EXPECT_EQ(testing::Matches(Contains(HasSubstr("Pools/effects_pool")))(asserts), !c.effects);
         // The saved level is asked for either way (its scene is not in this test's build list).
         EXPECT_THAT(capture.Messages(LogKind::Log), Contains(HasSubstr("Start loading `Level_01` scene.")));
         game.Object().DestroyImmediate();
