@@ -5,6 +5,7 @@
 #include "framework/pools/pool_types.h"
 #include "level/camera/camera_types.h"
 #include "level/locations/location_types.h"
+#include "level/shooting/shooting_types.h"
 #include "level/utils/utils_types.h"
 #include "platform/anim/animation_types.h"
 #include "platform/audio/components/audio_types.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
         Kivhold::Inject::RegisterInjectTypes();
         Kivhold::Pools::RegisterPoolTypes();
         RegisterUtilsTypes();
+        RegisterShootingTypes();
         RegisterCameraTypes();
         RegisterLocationTypes();
 
