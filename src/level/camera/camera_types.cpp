@@ -1,6 +1,7 @@
 #include "level/camera/camera_types.h"
 
 #include "level/active/active_types.h"
+#include "level/cores/base_core.h"
 #include "level/camera/activator_camera_became.h"
 #include "level/camera/area_camera_move.h"
 #include "level/camera/cam_move_trigger.h"
@@ -34,7 +35,8 @@ void RegisterCameraTypes() {
             .Field("DownScreenPosition", &LevelCamera::DownScreenPosition)
             .Field("StartPos", &LevelCamera::StartPos)
             .Method("MoveToStartPosition", &LevelCamera::MoveToStartPosition)
-            .Method("MoveToLevelCenter", &LevelCamera::MoveToLevelCenter);
+            .Method("MoveToLevelCenter", &LevelCamera::MoveToLevelCenter)
+            .Method("MoveToCore", &LevelCamera::MoveToCore);
         types.AddComponentType<CameraMover, ActiveObject>("CameraMover")
             .Field("YCamPosition", &CameraMover::YCamPosition)
             .Field("Duration", &CameraMover::Duration)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/cores/base_core.h"
 #include "platform/scene/world.h"
 #include "platform/tween/easing.h"
 
@@ -67,6 +68,15 @@ void LevelCamera::MoveToStartPosition(float duration) { MovePosition(StartPos, d
 void LevelCamera::MoveToLevelCenter() {
     const Vector3 now = GetTransform().Position();
     MovePosition(Vector3{0.0f, now.y, now.z}, kCenterDuration);
+}
+
+void LevelCamera::MoveToCore(BaseCore* aTargetCore) {
+    if (!aTargetCore) return;
+    platform::Handle<BaseCore> core = aTargetCore;
+    FollowTarget(aTargetCore->GetTransform(), [core] {
+        const BaseCore* followed = core.Get();
+        return !followed || followed->HasCollision();
+    });
 }
 
 void LevelCamera::FollowTarget(platform::Transform& target, std::function<bool()> hasCollided) {

@@ -16,6 +16,8 @@
 
 namespace Corvane {
 
+class BaseCore;
+
 class LevelCamera : public ActiveObject {
 public:
     // Authored.
@@ -42,9 +44,10 @@ public:
     void MoveToStartPosition(float duration);
     void MoveToLevelCenter();
 
-    // Follow mode: trails `target` along x, keeping the offset it has now, until `hasCollided`
-    // says the target hit something; 4 s after the last trailed position the rig returns to
-    // StartPos. The core's own entry point (MoveToCore) wraps this once the cores exist.
+    // Follow mode on a flying core: trails it along x, keeping the offset it has now.
+    void MoveToCore(BaseCore* aTargetCore);
+    // The same for any transform: once `hasCollided` says it hit something (or it is gone), the
+    // rig eases on towards the last trailed position and, 4 s after it, returns to StartPos.
     void FollowTarget(platform::Transform& target, std::function<bool()> hasCollided);
 
     bool IsFollowing() const { return _lookAt; }
