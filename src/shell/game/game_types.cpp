@@ -3,6 +3,7 @@
 #include "framework/core/core_types.h"
 #include "framework/inject/kiv_abstract_bootstrapper.h"
 #include "framework/pools/pool_types.h"
+#include "level/characters/characters_types.h"
 #include "level/utils/utils_types.h"
 #include "platform/anim/animation_types.h"
 #include "platform/audio/components/audio_types.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
         Kivhold::Inject::RegisterInjectTypes();
         Kivhold::Pools::RegisterPoolTypes();
         RegisterUtilsTypes();
+        RegisterCharacterTypes();
 
         auto& types = platform::TypeRegistry::Global();
         types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},
