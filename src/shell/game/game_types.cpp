@@ -4,6 +4,7 @@
 #include "framework/inject/kiv_abstract_bootstrapper.h"
 #include "framework/pools/pool_types.h"
 #include "level/camera/camera_types.h"
+#include "level/characters/characters_types.h"
 #include "level/locations/location_types.h"
 #include "level/shooting/shooting_types.h"
 #include "level/utils/utils_types.h"
@@ -35,6 +36,7 @@ void RegisterGameTypes() {
         Kivhold::Pools::RegisterPoolTypes();
         RegisterUtilsTypes();
         RegisterShootingTypes();
+        RegisterCharacterTypes();
         RegisterCameraTypes();
         RegisterLocationTypes();
 
