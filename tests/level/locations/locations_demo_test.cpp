@@ -15,6 +15,7 @@
 #include "platform/scene/world.h"
 #include "platform/storage/storage.h"
 #include "shell/game/game_types.h"
+#include "support/shipped_assets.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(LocationsDemo, TheCameraComesToTheFirstLocation) {
     ASSERT_TRUE(::mkdtemp(folder.data()));
     platform::storage::Open(platform::DataFolder(folder));
     {
-        platform::Resources resources(std::filesystem::path(CORVANE_SOURCE_DIR) / "assets");
+        platform::Resources resources(test_support::ShippedAssets());
         platform::World world(true);
         platform::Scene& scene = world.Scenes().CreateScene("LocationsDemo");
         world.Scenes().SetActiveScene(scene);
