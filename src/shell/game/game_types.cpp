@@ -17,6 +17,7 @@
 #include "platform/scene/type_registry.h"
 #include "screens/fps/fps_types.h"
 #include "screens/popup/popup_types.h"
+#include "screens/preview/screen_preview.h"
 #include "screens/toolkit/toolkit_types.h"
 #include "screens/transition/transition_types.h"
 #include "shell/game/build_version.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes() {
         RegisterTransitionTypes();
         RegisterPopupTypes();
         RegisterFpsTypes();
+        RegisterPreviewTypes();
         RegisterShootingTypes();
 
         auto& types = platform::TypeRegistry::Global();
