@@ -17,13 +17,14 @@
 #include "platform/scene/type_info.h"
 #include "platform/scene/world.h"
 #include "shell/game/game_types.h"
+#include "support/shipped_assets.h"
 
 namespace Corvane {
 namespace {
 
 using platform::Vector3;
 
-const std::filesystem::path kShipped = std::filesystem::path(CORVANE_SOURCE_DIR) / "assets";
+const std::filesystem::path kShipped = test_support::ShippedAssets();
 
 class CoresTest : public ::testing::Test {
 protected:
