@@ -17,6 +17,7 @@
 #include "platform/render/components/line_renderer.h"
 #include "platform/scene/world.h"
 #include "shell/game/game_types.h"
+#include "support/shipped_assets.h"
 
 namespace Corvane {
 namespace {
@@ -24,7 +25,7 @@ namespace {
 using platform::Vector3;
 using Mode = Catapult::СatapultMode;
 
-const std::filesystem::path kShipped = std::filesystem::path(CORVANE_SOURCE_DIR) / "assets";
+const std::filesystem::path kShipped = test_support::ShippedAssets();
 constexpr float kRope = 2.5f;  // the demo catapult's cable
 
 class CatapultSceneTest : public ::testing::Test {
