@@ -8,6 +8,7 @@
 
 #include "platform/audio/components/audio_clip_asset.h"
 #include "platform/data/asset_check.h"
+#include "platform/audio/components/audio_clip_asset.h"
 #include "platform/data/assets_root.h"
 #include "shell/game/game_types.h"
 

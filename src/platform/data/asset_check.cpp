@@ -20,9 +20,9 @@ constexpr std::string_view kSolutionSuffix = ".solution.json";
 
 class Checker {
 public:
-    Checker(const std::filesystem::path& root, const std::function<void(Resources&)>& addLoaders)
+    Checker(const std::filesystem::path& root, const std::function<void(Resources&)>& setup)
         : root_(root), resources_(root) {
-        if (addLoaders) addLoaders(resources_);
+        if (setup) setup(resources_);
     }
 
     AssetCheck Run() {
@@ -150,8 +150,8 @@ private:
 
 } // namespace
 
-AssetCheck CheckAssets(const std::filesystem::path& root, const std::function<void(Resources&)>& addLoaders) {
-    return Checker(root, addLoaders).Run();
+AssetCheck CheckAssets(const std::filesystem::path& root, const std::function<void(Resources&)>& setup) {
+    return Checker(root, setup).Run();
 }
 
 } // namespace platform

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/data/data_file_error.h"
+#include "platform/data/resources.h"
 
 namespace platform {
 
@@ -20,10 +21,8 @@ struct AssetCheck {
     std::vector<DataIssue> issues;
 };
 
-class Resources;
-
-// addLoaders installs the file loaders of other modules (sound clips) into the checker's store,
-// as the game does into its own.
-AssetCheck CheckAssets(const std::filesystem::path& root, const std::function<void(Resources&)>& addLoaders = {});
+// setup runs on the checker's resource store before anything is read: modules add the loaders
+// of their resource kinds there (sounds, ...), so references to those resolve as in the game.
+AssetCheck CheckAssets(const std::filesystem::path& root, const std::function<void(Resources&)>& setup = {});
 
 } // namespace platform
