@@ -1,6 +1,7 @@
 #include "screens/ingame/ingame_controller.h"
 
 #include "framework/core/kiv_engine.h"
+#include "screens/debriefing/debriefing_controller.h"
 #include "screens/toolkit/view_position.h"
 #include "screens/transition/transition_controller.h"
 #include "shell/game/menu.h"
@@ -92,8 +93,9 @@ void InGameController::RestartHandler() {
     Hide();
     ShowRestartButton(false).ShowProgressBar(false);
     // The level's start controller's OnRestartLevel() (it stops the level's input and movers)
-    // and hiding the debriefing are called here once those exist.
+    // is called here once the level outcome code exists.
     auto menu = Kivhold::Core::KivEngine::Get<Menu>();
+    if (auto debriefing = menu ? menu->GetController<DebriefingController>() : nullptr) debriefing->Hide();
     auto transition = menu ? menu->GetController<TransitionController>() : nullptr;
     if (!transition) return;
     std::shared_ptr<Corvane::LevelManager> levels = LevelManager;
