@@ -3,7 +3,10 @@
 #include "framework/core/core_types.h"
 #include "framework/inject/kiv_abstract_bootstrapper.h"
 #include "framework/pools/pool_types.h"
+#include "level/camera/camera_types.h"
 #include "level/characters/characters_types.h"
+#include "level/locations/location_types.h"
+#include "level/shooting/shooting_types.h"
 #include "level/utils/utils_types.h"
 #include "platform/anim/animation_types.h"
 #include "platform/audio/components/audio_types.h"
@@ -32,7 +35,10 @@ void RegisterGameTypes() {
         Kivhold::Inject::RegisterInjectTypes();
         Kivhold::Pools::RegisterPoolTypes();
         RegisterUtilsTypes();
+        RegisterShootingTypes();
         RegisterCharacterTypes();
+        RegisterCameraTypes();
+        RegisterLocationTypes();
 
         auto& types = platform::TypeRegistry::Global();
         types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},
