@@ -8,10 +8,12 @@
 #include <string>
 
 #include "level/active/manager_controllers.h"
+#include "level/camera/level_camera.h"
 #include "level/characters/hostage.h"
 #include "level/characters/ragdoll.h"
 #include "level/characters/zombie.h"
 #include "level/characters/zombie2.h"
+#include "level/shooting/shoot_controller.h"
 #include "level/utils/audio_player.h"
 #include "platform/audio/components/audio_clip_asset.h"
 #include "platform/audio/components/audio_source_component.h"
@@ -40,7 +42,7 @@ protected:
 
         auto& floor = level.CreateChild("Floor");
         floor.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
-        floor.Add<platform::BoxCollider>().SetSize({40.0f, 1.0f, 6.0f});
+        floor.Add<platform::BoxCollider>().SetSize({40.0f, 1.0f, 6.0f});  // x from -20 to 20
 
         auto& sounds = level.CreateChild("AudioPlayer");
         for (int i = 1; i <= 7; ++i) {
@@ -51,6 +53,13 @@ protected:
                 resources.Load<platform::AudioClipAsset>("sounds/" + name), "sounds/" + name);
         }
         player = &sounds.Add<Corvane::AudioPlayer>();
+
+        auto& rig = level.CreateChild("LevelCamera");
+        camera = &rig.Add<Corvane::LevelCamera>();
+        auto& edge = rig.CreateChild("DownScreenPosition");
+        edge.GetTransform().SetPosition({0.0f, -2.0f, 0.0f});
+        camera->DownScreenPosition = &edge.GetTransform();
+        shooting = &level.CreateChild("ShootController").Add<Corvane::ShootController>();
         // Last, so the registry finds everything above.
         level.Add<Corvane::ManagerControllers>();
     }
@@ -110,6 +119,8 @@ protected:
     platform::Scene& scene = world.Scenes().CreateScene("Level");
     platform::SceneObject& level = scene.CreateObject("Level");
     Corvane::AudioPlayer* player = nullptr;
+    Corvane::LevelCamera* camera = nullptr;  // its lower screen edge at y = -2
+    Corvane::ShootController* shooting = nullptr;
 };
 
 } // namespace characters_test

@@ -86,6 +86,22 @@ TEST_P(PushTest, AZombieMovedFurtherThanCriticDistDiesWithoutBlood) {
 INSTANTIATE_TEST_SUITE_P(Zombie, PushTest, ::testing::Values(Push{0.2f, false}, Push{0.3f, true}),
                          [](const auto& info) { return info.param.dies ? std::string("Dies") : std::string("Stays"); });
 
+class FallTest : public CharactersTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FallTest, AZombieFallingOffTheScreenIsRemovedOnlyWhenAllowed) {
+    // Off the floor's end: it falls, which pushes it off its place, and its ragdoll goes on falling.
+    Corvane::Zombie& zombie = PlaceZombie({25.0f, 0.0f, 0.0f});
+    platform::Handle<platform::SceneObject> object = &zombie.Object();
+    if (GetParam()) zombie.AllowTestDownPosition();
+
+    Run(2.0f);
+
+    EXPECT_EQ(object == nullptr, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zombie, FallTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("Allowed") : std::string("Kept"); });
+
 TEST_F(CharactersTest, AZombieNotYetActivatedIgnoresHitsAndPushes) {
     auto& zombie = Must(Place("Zombie", {}).Get<Corvane::Zombie>());
     Run(0.1f);

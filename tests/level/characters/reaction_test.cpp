@@ -4,6 +4,7 @@
 #include "level/characters/part_ragdoll.h"
 #include "level/characters/part_zombie.h"
 #include "level/characters/ragdoll_controller.h"
+#include "level/locations/target_marker.h"
 #include "platform/anim/animator.h"
 
 namespace characters_test {
@@ -25,8 +26,10 @@ TEST_F(CharactersTest, TheLastZombiesDeathMakesTheHostageWaveAfterHappyDelay) {
     Run(1.5f);
     EXPECT_EQ(controller.CountOnLevel(), 1);
     EXPECT_FALSE(animator.IsInState("wave"));
+    EXPECT_FALSE(shooting->IsActive);
 
     zombies[4]->Die(true);
+    EXPECT_TRUE(shooting->IsActive) << "shooting is allowed again";
     Run(hostage.HappyDelay - 0.1f);
     EXPECT_FALSE(animator.IsInState("wave")) << "not before HappyDelay";
     Run(0.2f);
@@ -60,6 +63,9 @@ TEST_P(ChainZombieTest, OnlyARagdollsBodyKillsAChainZombie) {
     ASSERT_NE(torso.Get<Corvane::PartZombie>(), nullptr) << "every collider object is marked";
     platform::RigidBody& ball = Throw(torso.GetTransform().Position() + platform::Vector3{-1.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f});
     if (GetParam().byRagdoll) ball.Object().Add<Corvane::PartRagdoll>();
+    int taken = 0;
+    const platform::Subscription counting =
+        Corvane::TargetMarker::EventGeted.Add([&](platform::Transform* target) { taken += target == &hanging.GetTransform(); });
 
     Run(0.5f);
 
@@ -70,7 +76,9 @@ TEST_P(ChainZombieTest, OnlyARagdollsBodyKillsAChainZombie) {
         touched += part->Object().Layer() == Corvane::PartZombie::kTouchedLayer;
     EXPECT_EQ(touched > 0, GetParam().dies) << "a touched piece moves to its own layer";
     EXPECT_EQ(Played(), GetParam().dies ? "Pain_1" : "") << "one cry, however many pieces were touched";
+    EXPECT_EQ(taken, GetParam().dies ? 1 : 0) << "its death takes one target of the location";
     EXPECT_NE(hanging.Get<Corvane::Zombie2>(), nullptr) << "nothing of it is removed";
+    Corvane::TargetMarker::EventGeted.Remove(counting);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zombie2, ChainZombieTest, ::testing::Values(Touch{true, true}, Touch{false, false}),
