@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "level/active/manager_controllers.h"
@@ -26,10 +25,9 @@
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "shell/game/game_types.h"
+#include "support/shipped_assets.h"
 
 namespace characters_test {
-
-inline const std::filesystem::path kShipped = std::filesystem::path(CORVANE_SOURCE_DIR) / "assets";
 
 class CharactersTest : public ::testing::Test {
 protected:
@@ -114,7 +112,7 @@ protected:
         return *pointer;
     }
 
-    platform::Resources resources{kShipped};
+    platform::Resources resources{test_support::ShippedAssets()};
     platform::World world{true};
     platform::Scene& scene = world.Scenes().CreateScene("Level");
     platform::SceneObject& level = scene.CreateObject("Level");
