@@ -20,14 +20,19 @@ TEST_P(HitTest, AHitFasterThanTheThresholdKillsWithBloodAndARagdoll) {
     const bool zombie = std::string(hit.character) == "Zombie";
     int deaths = 0;
     std::string cry;
-    platform::Subscription died = zombie ? Corvane::Zombie::EventDied.Add([&](Corvane::Zombie*) {
+    bool bleeding = false;
+    platform::SceneObject* character = nullptr;
+    const auto died = [&] {
         ++deaths;
         cry = Played();
-    })
-                                         : Corvane::Hostage::EventDied.Add([&](Corvane::Hostage*) { ++deaths; });
-    platform::SceneObject& character = zombie ? PlaceZombie().Object() : PlaceHostage().Object();
-    platform::SceneObject* model = character.FindChild("Model");
-    platform::SceneObject* container = character.FindChild("RagdollContainer");
+        for (auto* blood : character->FindAllInChildren<platform::ParticleSystem>()) bleeding |= blood->IsPlaying();
+    };
+    // Owned by a level component, so the subscriptions end with the test's world.
+    Corvane::Zombie::EventDied.Add(player->Life(), [&](Corvane::Zombie*) { died(); });
+    Corvane::Hostage::EventDied.Add(player->Life(), [&](Corvane::Hostage*) { died(); });
+    character = zombie ? &PlaceZombie().Object() : &PlaceHostage().Object();
+    platform::SceneObject* model = character->FindChild("Model");
+    platform::SceneObject* container = character->FindChild("RagdollContainer");
     ASSERT_TRUE(model && container);
     Run(0.2f);  // resting on the floor; the hostage has activated itself
     // A light ball at chest height: even the 1.2 m/s ball leaves both below 1 m/s after the
@@ -39,20 +44,16 @@ TEST_P(HitTest, AHitFasterThanTheThresholdKillsWithBloodAndARagdoll) {
     EXPECT_EQ(deaths, hit.dies ? 1 : 0);
     EXPECT_EQ(container->ActiveSelf(), hit.dies) << "the ragdoll shows only after a death";
     EXPECT_EQ(model->ActiveSelf(), !hit.dies) << "the living look goes when the ragdoll comes";
-    EXPECT_EQ(character.Get<platform::RigidBody>() == nullptr, hit.dies) << "the living body goes";
-    EXPECT_EQ(character.Get<platform::Collider>()->Enabled(), !hit.dies);
-    EXPECT_EQ(character.Get<platform::Animator>()->Enabled(), !hit.dies);
-    bool bleeding = false;
-    for (auto* blood : character.FindAllInChildren<platform::ParticleSystem>()) bleeding |= blood->IsPlaying();
-    EXPECT_EQ(bleeding, hit.dies);
+    EXPECT_EQ(character->Get<platform::RigidBody>() == nullptr, hit.dies) << "the living body goes";
+    EXPECT_EQ(character->Get<platform::Collider>()->Enabled(), !hit.dies);
+    EXPECT_EQ(character->Get<platform::Animator>()->Enabled(), !hit.dies);
+    EXPECT_EQ(bleeding, hit.dies) << "the blood plays as it dies";
     if (zombie) {
-        EXPECT_EQ(character.Get<Corvane::Zombie>()->IsDied(), hit.dies);
+        EXPECT_EQ(character->Get<Corvane::Zombie>()->IsDied(), hit.dies);
         EXPECT_EQ(cry, hit.dies ? "Pain_1" : "") << "a death cries out";
     } else {
-        EXPECT_EQ(character.Get<Corvane::Hostage>()->IsDied(), hit.dies);
+        EXPECT_EQ(character->Get<Corvane::Hostage>()->IsDied(), hit.dies);
     }
-    Corvane::Zombie::EventDied.Remove(died);
-    Corvane::Hostage::EventDied.Remove(died);
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, HitTest,

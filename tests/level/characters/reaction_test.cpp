@@ -64,8 +64,8 @@ TEST_P(ChainZombieTest, OnlyARagdollsBodyKillsAChainZombie) {
     platform::RigidBody& ball = Throw(torso.GetTransform().Position() + platform::Vector3{-1.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f});
     if (GetParam().byRagdoll) ball.Object().Add<Corvane::PartRagdoll>();
     int taken = 0;
-    const platform::Subscription counting =
-        Corvane::TargetMarker::EventGeted.Add([&](platform::Transform* target) { taken += target == &hanging.GetTransform(); });
+    Corvane::TargetMarker::EventGeted.Add(player->Life(),
+                                          [&](platform::Transform* target) { taken += target == &hanging.GetTransform(); });
 
     Run(0.5f);
 
@@ -78,7 +78,6 @@ TEST_P(ChainZombieTest, OnlyARagdollsBodyKillsAChainZombie) {
     EXPECT_EQ(Played(), GetParam().dies ? "Pain_1" : "") << "one cry, however many pieces were touched";
     EXPECT_EQ(taken, GetParam().dies ? 1 : 0) << "its death takes one target of the location";
     EXPECT_NE(hanging.Get<Corvane::Zombie2>(), nullptr) << "nothing of it is removed";
-    Corvane::TargetMarker::EventGeted.Remove(counting);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zombie2, ChainZombieTest, ::testing::Values(Touch{true, true}, Touch{false, false}),
