@@ -38,6 +38,7 @@ public:
     LevelCamera& OnMovedToX(std::function<void()> aCallback);
     LevelCamera& OnMovedToY(std::function<void()> aCallback);
 
+    // `delay` is the move's length in seconds.
     LevelCamera& MoveToX(float xPos, float delay);
     LevelCamera& MoveToY(float yPos, float delay);
     void MovePosition(platform::Vector3 pos, float duration);

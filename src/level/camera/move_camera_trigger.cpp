@@ -31,8 +31,9 @@ void MoveCameraTrigger::Deactivate() {
 }
 
 void MoveCameraTrigger::BallEntered() {
-    if (!_isActive) return;
-    const double now = GetWorld()->GetTime().GameTime();
+    platform::World* world = GetWorld();
+    if (!_isActive || !world) return;
+    const double now = world->GetTime().GameTime();
     if (now - _lastTimeTriggered > MinTimeBetween) _triggeredCount = 0;
     _lastTimeTriggered = now;
     _triggeredCount += 1;

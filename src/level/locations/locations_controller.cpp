@@ -24,7 +24,7 @@ void LocationsController::Activate() {
     _levelCamera = ManagerControllers::GetController<LevelCamera>();
 
     int saved = Corvane::SaveBoxLoader::Load().indLocation;
-    if (saved < 0 || saved >= _countLocations) {
+    if (saved != 0 && (saved < 0 || saved >= _countLocations)) {
         // Another level's index (or a damaged record): start from the first location rather
         // than walk off the list.
         A::Warning("saved location " + std::to_string(saved) + " is not in this level; starting at 0", kSender,

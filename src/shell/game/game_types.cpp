@@ -7,6 +7,7 @@
 #include "level/characters/characters_types.h"
 #include "level/locations/location_types.h"
 #include "level/shooting/shooting_types.h"
+#include "level/targets/targets_types.h"
 #include "level/utils/utils_types.h"
 #include "platform/anim/animation_types.h"
 #include "platform/audio/components/audio_types.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes() {
         RegisterCharacterTypes();
         RegisterCameraTypes();
         RegisterLocationTypes();
+        RegisterTargetTypes();
 
         auto& types = platform::TypeRegistry::Global();
         types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},

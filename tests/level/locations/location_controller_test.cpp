@@ -9,8 +9,11 @@
 #include "level/locations/location_action_controller.h"
 #include "level/locations/location_controller.h"
 #include "level/locations/locations_fixture.h"
+#include "platform/data/data_files.h"
+#include "platform/data/resources.h"
 #include "platform/log/capture.h"
 #include "platform/scene/type_registry.h"
+#include "support/temp_assets.h"
 
 namespace {
 
@@ -106,6 +109,27 @@ TEST_F(LocationControllerTest, ActionsRunOnTheirEventsAndSwitchOffWhatIsLeft) {
     EXPECT_TRUE(called.IsActive) << "the authored call ran at EndMove";
     EXPECT_FALSE(secondLeftOver.IsActive) << "DeactivateCurrentAll";
     EXPECT_FALSE(second.IsActive) << "the location itself is one of its active objects";
+}
+
+TEST_F(LocationControllerTest, ActionListsAreReadFromLevelFiles) {
+    test_support::TempAssets assets;
+    assets.Write("scenes/Actions.json", R"({"format": 1, "objects": [
+      {"id": 1, "name": "Location", "components": [{"type": "Location"},
+        {"type": "LocationActionController", "cameraEventForLast": "EndMove", "ListActionsItems": [
+          {"cameraEventId": "HalfMove",
+           "objectCall": [{"target": {"object": 2}, "component": "CameraMover", "method": "Activate"}]}]}]},
+      {"id": 2, "name": "Called", "components": [{"type": "CameraMover", "Enable": false}]}]})");
+    platform::Resources resources(assets.Root());
+    auto objects = platform::ReadSceneFile(resources, "scenes/Actions.json");
+    ASSERT_EQ(objects.size(), 2u);
+    auto* actions = objects[0]->Get<LocationActionController>();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->cameraEventForLast, CameraEventId::EndMove);
+    ASSERT_EQ(actions->ListActionsItems.size(), 1u);
+    EXPECT_EQ(actions->ListActionsItems[0].cameraEventId, CameraEventId::HalfMove);
+    auto* called = objects[1]->Get<CameraMover>();
+    actions->ListActionsItems[0].objectCall.Invoke();
+    EXPECT_TRUE(called->IsActive);
 }
 
 } // namespace

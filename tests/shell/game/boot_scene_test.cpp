@@ -23,8 +23,7 @@ class BootSceneTest : public game_test::GameFixture {};
 
 TEST_F(BootSceneTest, TheShippedAssetsPassTheCheckerWithTheGamesTypes) {
     std::vector<std::string> problems;
-    for (const platform::DataIssue& issue : platform::CheckAssets(test_support::ShippedAssets(), platform::AddAudioLoaders).issues)
-        problems.push_back(issue.Text());
+    for (const platform::DataIssue& issue : platform::CheckAssets(test_support::ShippedAssets(), platform::AddAudioLoaders).issues) problems.push_back(issue.Text());
     EXPECT_THAT(problems, testing::IsEmpty());
 }
 
