@@ -3,7 +3,11 @@
 #include "framework/core/core_types.h"
 #include "framework/inject/kiv_abstract_bootstrapper.h"
 #include "framework/pools/pool_types.h"
+#include "level/camera/camera_types.h"
+#include "level/characters/characters_types.h"
+#include "level/locations/location_types.h"
 #include "level/shooting/shooting_types.h"
+#include "level/targets/targets_types.h"
 #include "level/utils/utils_types.h"
 #include "platform/anim/animation_types.h"
 #include "platform/audio/components/audio_types.h"
@@ -33,6 +37,10 @@ void RegisterGameTypes() {
         Kivhold::Pools::RegisterPoolTypes();
         RegisterUtilsTypes();
         RegisterShootingTypes();
+        RegisterCharacterTypes();
+        RegisterCameraTypes();
+        RegisterLocationTypes();
+        RegisterTargetTypes();
 
         auto& types = platform::TypeRegistry::Global();
         types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},

@@ -9,6 +9,7 @@
 #include "support/shipped_assets.h"
 #include "framework/core/kiv_engine.h"
 #include "game_fixture.h"
+#include "platform/audio/components/audio_clip_asset.h"
 #include "platform/data/asset_check.h"
 #include "platform/data/build_list.h"
 #include "platform/log/capture.h"
@@ -22,7 +23,7 @@ class BootSceneTest : public game_test::GameFixture {};
 
 TEST_F(BootSceneTest, TheShippedAssetsPassTheCheckerWithTheGamesTypes) {
     std::vector<std::string> problems;
-    for (const platform::DataIssue& issue : platform::CheckAssets(test_support::ShippedAssets()).issues) problems.push_back(issue.Text());
+    for (const platform::DataIssue& issue : platform::CheckAssets(test_support::ShippedAssets(), platform::AddAudioLoaders).issues) problems.push_back(issue.Text());
     EXPECT_THAT(problems, testing::IsEmpty());
 }
 
