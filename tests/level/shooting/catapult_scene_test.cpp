@@ -10,10 +10,13 @@
 #include "level/shooting/catapult.h"
 #include "level/shooting/shoot_controller.h"
 #include "mechanics/ropes/cable.h"
+#include "platform/audio/components/audio_clip_asset.h"
 #include "platform/data/build_list.h"
 #include "platform/data/resources.h"
 #include "platform/input/input.h"
+#include "platform/physics/components/collider.h"
 #include "platform/physics/components/joint_types.h"
+#include "platform/physics/components/rigid_body.h"
 #include "platform/render/components/line_renderer.h"
 #include "platform/scene/world.h"
 #include "shell/game/game_types.h"
@@ -32,6 +35,7 @@ class CatapultSceneTest : public ::testing::Test {
 protected:
     void LoadDemo() {
         RegisterGameTypes();
+        platform::AddAudioLoaders(resources);
         platform::AddBuildListScenes(world.Scenes(), resources, platform::BuildList::Read(resources));
         world.Scenes().LoadNow("CatapultDemo");
     }
@@ -143,6 +147,25 @@ TEST_F(CatapultSceneTest, SpaceShootsAlongTheSwingAndTheCoreHitsTheCrates) {
     for (int i = 0; i < 90; ++i) Frame();
     EXPECT_GT(CratesMoved(crates), 1.0f) << "the stack was knocked";
     EXPECT_TRUE(Core().HasCollision());
+}
+
+// Below the level camera's lower screen edge a shot core is braked and stops colliding; one
+// still on the rope is never reported, however low it swings.
+TEST_F(CatapultSceneTest, ShotCoreFallingBelowTheScreenEdgeIsBraked) {
+    Frame();
+    BaseCore& core = Core();
+    core.GetTransform().SetPosition(core.GetTransform().Position() + Vector3{0, -10, 0});
+    Frame();
+    EXPECT_EQ(core.Rigidbody()->drag, 0.0f) << "not flying: no report";
+
+    ASSERT_TRUE(FramesUntil([&] { return AtBottomGoingRight(); }));
+    Frame(true);
+    ASSERT_TRUE(core.IsFlying());
+    core.GetTransform().SetPosition({30, -3, 0});  // past the floor's end, under the edge
+    Frame();
+    Frame();
+    EXPECT_EQ(core.Rigidbody()->drag, 8.0f);
+    EXPECT_FALSE(core.Object().Get<platform::Collider>()->Enabled());
 }
 
 TEST_F(CatapultSceneTest, PressesAreIgnoredWhileLockedInactiveOrNotSwinging) {
