@@ -14,6 +14,7 @@
 #include "platform/data/build_list.h"
 #include "platform/data/resources.h"
 #include "platform/input/input.h"
+#include "platform/log/capture.h"
 #include "platform/physics/components/collider.h"
 #include "platform/physics/components/joint_types.h"
 #include "platform/physics/components/rigid_body.h"
@@ -166,6 +167,27 @@ TEST_F(CatapultSceneTest, ShotCoreFallingBelowTheScreenEdgeIsBraked) {
     Frame();
     EXPECT_EQ(core.Rigidbody()->drag, 8.0f);
     EXPECT_FALSE(core.Object().Get<platform::Collider>()->Enabled());
+}
+
+// The slow-down test starts 4 s after it is asked for, then looks at the core every second and
+// stops once the core is (nearly) at rest.
+TEST_F(CatapultSceneTest, SlowDownTestLooksEverySecondUntilTheCoreRests) {
+    platform::console::LogCapture log;
+    Frame();
+    controller.TestLastShoot();
+    auto tests = [&] {
+        int n = 0;
+        for (const auto& line : log.Lines()) n += line.message.find("ShootController TestFail core velocity=") != std::string::npos;
+        return n;
+    };
+    for (int i = 0; i < 60 * 5 - 6; ++i) Frame();
+    EXPECT_EQ(tests(), 0) << "nothing before 5 s";
+    for (int i = 0; i < 12; ++i) Frame();
+    EXPECT_EQ(tests(), 1) << "swinging: looked once and goes on";
+    Core().Rigidbody()->SetKinematic(true);  // at rest
+    for (int i = 0; i < 60 * 3; ++i) Frame();
+    EXPECT_EQ(tests(), 2) << "at rest: the repetition stopped";
+    EXPECT_FALSE(controller.IsInvoking("TestFail"));
 }
 
 TEST_F(CatapultSceneTest, PressesAreIgnoredWhileLockedInactiveOrNotSwinging) {
