@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/audio/components/audio_clip_asset.h"
 #include "platform/data/asset_check.h"
 #include "platform/audio/components/audio_clip_asset.h"
 #include "platform/data/assets_root.h"
