@@ -115,8 +115,9 @@ TEST(GameRun, WindowScreenshotIsThePortraitWindowsFrame) {
     if (run.output.find("No window") != std::string::npos) GTEST_SKIP() << run.output;
     const platform::Image image = platform::ReadImageFile(shot);
     EXPECT_EQ(image.height * 414, image.width * 896) << "portrait at any pixel density";
-    const platform::Pixel middle = image.At(image.width / 2, image.height / 2);
-    EXPECT_EQ((std::array<int, 3>{middle.r, middle.g, middle.b}), (std::array<int, 3>{0x31, 0x4D, 0x79}));
+    // At start the transition cover fills the window as it does the offscreen frame.
+    const platform::Pixel corner = image.At(0, 0);
+    EXPECT_EQ((std::array<int, 3>{corner.r, corner.g, corner.b}), (std::array<int, 3>{0x4F, 0x6D, 0xF5}));
 }
 
 TEST(GameRun, ScreenshotAfterTheLastFrameFails) {
