@@ -146,8 +146,9 @@ int RunGame(const Options& options) {
     if (recorder && !window)
         platform::console::Warning("--record: a headless run has no mouse, touch or keys, so the recording holds no events; record in a window");
 
-    // Recorded and replayed runs step exactly 1/60 s a frame, in a window too, so they repeat.
-    const bool fixedStep = !window || recorder || replay;
+    // Recorded and replayed runs step exactly 1/60 s a frame, in a window too, so they repeat;
+    // so do screenshot runs, so that frame N shows the same moment with and without a window.
+    const bool fixedStep = !window || recorder || replay || options.screenshot;
     platform::Input input;
     platform::RegisterRenderComponentTypes();
     // Opened before the world so it outlives the sources the world's scenes make from it.
