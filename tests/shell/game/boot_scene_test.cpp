@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "support/shipped_assets.h"
 #include "framework/core/kiv_engine.h"
 #include "game_fixture.h"
 #include "platform/data/asset_check.h"
@@ -16,18 +17,17 @@
 
 namespace {
 
-const std::filesystem::path kShipped = std::filesystem::path(CORVANE_SOURCE_DIR) / "assets";
 
 class BootSceneTest : public game_test::GameFixture {};
 
 TEST_F(BootSceneTest, TheShippedAssetsPassTheCheckerWithTheGamesTypes) {
     std::vector<std::string> problems;
-    for (const platform::DataIssue& issue : platform::CheckAssets(kShipped).issues) problems.push_back(issue.Text());
+    for (const platform::DataIssue& issue : platform::CheckAssets(test_support::ShippedAssets()).issues) problems.push_back(issue.Text());
     EXPECT_THAT(problems, testing::IsEmpty());
 }
 
 TEST_F(BootSceneTest, BootObjectCarriesTheGameWithItsDefaultsAndStarts) {
-    platform::Resources shipped(kShipped);
+    platform::Resources shipped(test_support::ShippedAssets());
     platform::World boot(true);
     platform::AddBuildListScenes(boot.Scenes(), shipped, platform::BuildList::Read(shipped));
     boot.Scenes().LoadNow(0);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "support/shipped_assets.h"
 #include "platform/data/data_files.h"
 #include "platform/data/resources.h"
 #include "platform/math/vector3.h"
@@ -13,11 +14,10 @@
 
 namespace {
 
-const std::filesystem::path kShipped = std::filesystem::path(CORVANE_SOURCE_DIR) / "assets";
 
 TEST(DemoScenes, PhysicsDemoStacksSwingsAndHangs) {
     Corvane::RegisterGameTypes();
-    platform::Resources resources(kShipped);
+    platform::Resources resources(test_support::ShippedAssets());
     platform::World world(true);
     platform::Scene& scene = world.Scenes().CreateScene("PhysicsDemo");
     for (auto& object : platform::ReadSceneFile(resources, "scenes/PhysicsDemo.json")) scene.AddRoot(std::move(object));
