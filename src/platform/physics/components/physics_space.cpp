@@ -45,6 +45,10 @@ PhysicsSpace* PhysicsSpace::Find(const World& world) {
 
 PhysicsSpace::PhysicsSpace(World& world) : world_(world) {
     stage_ = world_.AddStage(FrameStage::Physics, [this] { RunStep(); });
+    // Contact reports are built only for colliders whose objects have collision listeners.
+    simulation_.SetContactInterest([this](physics::ColliderId id, physics::UserHandle user) {
+        return Hears(id, user, Listening::Collisions);
+    });
 }
 
 PhysicsSpace::~PhysicsSpace() { world_.RemoveStage(stage_); }
