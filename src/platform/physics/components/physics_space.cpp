@@ -118,7 +118,8 @@ void PhysicsSpace::Enable(Collider& collider) {
         for (SceneObject* object = &collider.Object(); object; object = object->Parent()) {
             RigidBody* body = object->Get<RigidBody>();
             if (!body) continue;
-            if (!body->space_ && body->IsActiveAndEnabled()) Enable(*body);
+            // Its enable hook is still to come in this activation.
+            if (!body->space_ && body->Enabled() && !body->IsGone() && object->ActiveInHierarchy()) Enable(*body);
             break;
         }
         collider.space_ = this;
