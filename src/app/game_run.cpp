@@ -33,6 +33,7 @@
 #include "platform/storage/storage_error.h"
 #include "platform/window/app_state.h"
 #include "platform/window/window.h"
+#include "shell/game/game.h"
 #include "shell/game/game_types.h"
 
 namespace app {
@@ -184,6 +185,7 @@ int RunGame(const Options& options) {
     platform::Resources resources(*assets);
     platform::AddAudioLoaders(resources);
     Corvane::RegisterGameTypes();  // before any data file is read
+    Corvane::Game::SetStartLevel(options.level);
     try {
         platform::BuildList list = platform::BuildList::Read(resources);
         platform::AddBuildListScenes(world.Scenes(), resources, list);

@@ -80,9 +80,9 @@ TEST(GameRun, HeadlessScreenshotIsAPngOfThePortraitScreen) {
     const platform::Image image = platform::ReadImageFile(shot);
     EXPECT_EQ(image.width, 414);
     EXPECT_EQ(image.height, 896);
-    // The boot scene has no camera yet, so the frame is the background colour.
+    // At start the transition cover fills the screen.
     const platform::Pixel corner = image.At(0, 0);
-    EXPECT_EQ((std::array<int, 3>{corner.r, corner.g, corner.b}), (std::array<int, 3>{0x31, 0x4D, 0x79}));
+    EXPECT_EQ((std::array<int, 3>{corner.r, corner.g, corner.b}), (std::array<int, 3>{0x4F, 0x6D, 0xF5}));
 }
 
 TEST(GameRun, ExtraSceneLoadsOverTheBootScene) {

@@ -17,6 +17,8 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(runs.screenshot, "out.png");
     EXPECT_EQ(runs.atFrame, 60);
     EXPECT_EQ(app::ParseOptions({"--record", "r.jsonl"}).record, "r.jsonl");
+    EXPECT_EQ(app::ParseOptions({"--level", "3"}).level, 3);
+    EXPECT_FALSE(app::ParseOptions({}).level.has_value());
 }
 
 TEST(Options, RejectsBadInput) {
@@ -24,6 +26,7 @@ TEST(Options, RejectsBadInput) {
         {"--nope"}, {"--frames"}, {"--frames", "12x"}, {"--frames", "-1"}, {"--seed", "abc"}, {"--data-dir"},
         {"--record"}, {"--replay"}, {"--screenshot", "a.png"}, {"--at-frame", "3"},
         {"--screenshot", "a.png", "--at-frame", "0"}, {"--record", "a", "--replay", "b"},
+        {"--level"}, {"--level", "-1"}, {"--level", "two"},
     };
     for (const auto& args : bad)
         EXPECT_THROW(app::ParseOptions(args), std::invalid_argument) << args[0];

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/audio/components/audio_clip_asset.h"
 #include "platform/data/asset_check.h"
+#include "platform/audio/components/audio_clip_asset.h"
 #include "platform/data/assets_root.h"
 #include "shell/game/game_types.h"
 
@@ -23,7 +25,7 @@ int main(int argc, char** argv) {
     }
     // Every type the game's data files may name, from the platform up.
     Corvane::RegisterGameTypes();
-    const platform::AssetCheck check = platform::CheckAssets(*root);
+    const platform::AssetCheck check = platform::CheckAssets(*root, platform::AddAudioLoaders);
     for (const platform::DataIssue& issue : check.issues) std::printf("%s\n", issue.Text().c_str());
     std::printf("check_assets: %zu files, %zu problems\n", check.files, check.issues.size());
     return check.issues.empty() ? 0 : 1;

@@ -20,7 +20,10 @@ constexpr std::string_view kSolutionSuffix = ".solution.json";
 
 class Checker {
 public:
-    explicit Checker(const std::filesystem::path& root) : root_(root), resources_(root) {}
+    Checker(const std::filesystem::path& root, const std::function<void(Resources&)>& setup)
+        : root_(root), resources_(root) {
+        if (setup) setup(resources_);
+    }
 
     AssetCheck Run() {
         std::error_code error;
@@ -147,6 +150,8 @@ private:
 
 } // namespace
 
-AssetCheck CheckAssets(const std::filesystem::path& root) { return Checker(root).Run(); }
+AssetCheck CheckAssets(const std::filesystem::path& root, const std::function<void(Resources&)>& setup) {
+    return Checker(root, setup).Run();
+}
 
 } // namespace platform

@@ -8,9 +8,11 @@
 //   - no resource path names two files, and no file or link leads out of the folder.
 // The types the files name must be registered before the check.
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/data/data_file_error.h"
+#include "platform/data/resources.h"
 
 namespace platform {
 
@@ -19,6 +21,8 @@ struct AssetCheck {
     std::vector<DataIssue> issues;
 };
 
-AssetCheck CheckAssets(const std::filesystem::path& root);
+// setup runs on the checker's resource store before anything is read: modules add the loaders
+// of their resource kinds there (sounds, ...), so references to those resolve as in the game.
+AssetCheck CheckAssets(const std::filesystem::path& root, const std::function<void(Resources&)>& setup = {});
 
 } // namespace platform

@@ -169,6 +169,12 @@ void World::SetKinematic(BodyId id, bool kinematic) {
     rigid.setCollisionFlags(kinematic ? flags | btCollisionObject::CF_KINEMATIC_OBJECT
                                       : flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     impl.ApplyMassProperties(*body);
+    // Bullet files a body added while kinematic (mass 0) with the static ones and never moves
+    // those: going dynamic needs a fresh add, joints included.
+    if (!kinematic && rigid.isInWorld()) {
+        impl.RemoveFromWorld(*body);
+        impl.AddToWorld(*body);
+    }
     rigid.setLinearVelocity(btVector3(0, 0, 0));
     rigid.setAngularVelocity(btVector3(0, 0, 0));
     rigid.setInterpolationWorldTransform(rigid.getWorldTransform());

@@ -10,7 +10,7 @@ void Sprite::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f
 
 const SpriteShape* Sprite::Shape() const {
     const SpriteSheet* found = SpriteSheet::Named(sheet);
-    return found ? found->Find(spriteName) : nullptr;
+    return found ? found->Find(spriteName.value) : nullptr;
 }
 
 void Sprite::Paint(const WidgetPaint& paint) const {

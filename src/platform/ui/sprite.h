@@ -2,6 +2,7 @@
 // A widget drawn as a named shape of a sprite sheet, tinted by the widget's colour.
 #include <string>
 
+#include "platform/ui/sprite_name.h"
 #include "platform/ui/sprite_sheet.h"
 #include "platform/ui/widget.h"
 
@@ -18,7 +19,8 @@ class Sprite : public Widget {
 public:
     // A registered sheet's name; empty: the built-in one.
     std::string sheet;
-    std::string spriteName = "rect";
+    // Checked against the known sheets when a data file is read.
+    SpriteName spriteName = "rect";
     SpriteFill fill = SpriteFill::Simple;
 
     float FillAmount() const { return fillAmount_; }

@@ -125,6 +125,13 @@ const SpriteSheet* SpriteSheet::Named(std::string_view name) {
     return nullptr;
 }
 
+bool SpriteSheet::AnyHas(std::string_view sprite) {
+    if (Builtin().Find(sprite)) return true;
+    for (const auto& [name, sheet] : Registered())
+        if (sheet->Find(sprite)) return true;
+    return false;
+}
+
 std::string_view ShapeKindName(ShapeKind kind) {
     for (const auto& [value, name] : kKinds)
         if (value == kind) return name;

@@ -49,6 +49,8 @@ public:
     static void Register(std::shared_ptr<const SpriteSheet> sheet);
     // The registered sheet, the built-in one for its own name or an empty name, else null.
     static const SpriteSheet* Named(std::string_view name);
+    // Whether the built-in sheet or any registered one has a shape of this name.
+    static bool AnyHas(std::string_view sprite);
 
 private:
     std::string name_;

@@ -79,15 +79,26 @@ UiHitArea* UiPointer::PressedBy(int pointerId) const {
 void UiPointer::Reset() {
     pressed_.clear();
     hovered_ = nullptr;
+    lastMouse_.reset();
+}
+
+void UiPointer::RefreshHover() {
+    if (!lastMouse_) return;
+    CurrentPointer current(kMousePointerId);
+    UpdateHover(*lastMouse_);
 }
 
 void UiPointer::UpdateHover(Vector2 pixel) {
-    UiHitArea* now = HitTest(pixel);
+    lastMouse_ = pixel;
+    // A disabled or hidden area hovers nothing: it heard no enter, so it will hear no exit,
+    // and it is entered afresh once it can hear again.
+    UiHitArea* hit = HitTest(pixel);
+    UiHitArea* now = Hears(hit) ? hit : nullptr;
     UiHitArea* before = hovered_.Get();
     if (now == before) return;
     hovered_ = now;
     if (Hears(before)) SendHover(*before, false);
-    if (Hears(now)) SendHover(*now, true);
+    if (now) SendHover(*now, true);
 }
 
 bool UiPointer::Dispatch(const PointerEvent& event) {

@@ -3,6 +3,7 @@
 // pointer: it hears the press, every move as a drag, the release wherever it happens, and a
 // click when the release is over it again. The mouse also hovers: enter and exit, once each.
 // Each pointer id is followed on its own, so two fingers press two buttons.
+#include <optional>
 #include <unordered_map>
 
 #include "platform/input/pointer_chain.h"
@@ -27,6 +28,10 @@ public:
     // Forgets every press and the hover without telling anyone (a scene change).
     void Reset();
 
+    // Hovers again where the mouse last was: widgets move, hide and get disabled between mouse
+    // events, and a hover must not outlive that. The UI system calls it every frame.
+    void RefreshHover();
+
     // The pointer whose event is being delivered right now.
     static int CurrentId();
 
@@ -41,6 +46,7 @@ private:
     World& world_;
     std::unordered_map<int, Handle<UiHitArea>> pressed_;
     Handle<UiHitArea> hovered_;
+    std::optional<Vector2> lastMouse_;
 };
 
 } // namespace platform

@@ -23,6 +23,7 @@ void UiSystem::UpdateLayout(int pixelWidth, int pixelHeight) {
         for (Widget* widget : root->Object().FindAllInChildren<Widget>(true))
             if (widget->HasAnchors() && widget->AnchorTargetsResized()) widget->UpdateAnchors();
     }
+    pointer_.RefreshHover();
 }
 
 } // namespace platform

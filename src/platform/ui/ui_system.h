@@ -1,7 +1,8 @@
 #pragma once
 // The UI's place in the frame. Made once per world by the app (or a test): at the Input
 // stage it fits every root to the screen's pixel size, lays out widgets whose anchor targets
-// changed size, and it takes pointer events first through the input's chain.
+// changed size, refreshes the mouse hover, and it takes pointer events first through the
+// input's chain.
 #include "platform/input/pointer_chain.h"
 #include "platform/scene/world.h"
 #include "platform/ui/ui_pointer.h"

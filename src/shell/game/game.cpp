@@ -1,21 +1,29 @@
 #include "shell/game/game.h"
 
 #include <memory>
+#include <vector>
 
+#include "framework/cameras/kiv_camera_shake.h"
 #include "framework/core/kiv_engine.h"
 #include "framework/inject/kiv_inject.h"
 #include "framework/pools/kiv_pool_loader_system.h"
 #include "platform/base/culture.h"
+#include "platform/base/format.h"
 #include "platform/base/number_text.h"
-#include "platform/data/resources.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/world.h"
 #include "platform/storage/storage.h"
 #include "platform/storage/storage_error.h"
+#include "monetisation/remote_config/config_id.h"
+#include "monetisation/remote_config/remote_config.h"
 #include "shell/game/game_template.h"
 #include "shell/game/gameplay.h"
 #include "shell/game/menu.h"
 #include "shell/save/save_box_loader.h"
+#include "screens/fps/fps_monitor.h"
+#include "screens/popup/popup_notify_controller.h"
+#include "screens/toolkit/resize_screen_handler.h"
+#include "screens/transition/transition_controller.h"
 
 namespace Corvane {
 
@@ -29,18 +37,34 @@ std::shared_ptr<T> Unowned(T* aComponent) {
     return std::shared_ptr<T>(std::shared_ptr<T>(), aComponent);
 }
 
-bool PresetExists(const char* aPath) {
-    platform::Resources* resources = platform::Resources::CurrentOrNull();
-    return resources && resources->FileExists(std::string(aPath) + ".json");
-}
-
 } // namespace
 
 void Game::Configure(Kivhold::Inject::IInjectContainer& aContainer) {
     aContainer.RegisterSingleton(Unowned(this));
-    // Still to come, in this order after Game: the widget toolkit's UI root and UI camera (the
-    // first of each in the scene), LevelManager and ResizeScreenHandler (on this object), and
-    // KivCameraShake (on mainCamera).
+    // The first UI root and UI camera of the scene. The boot scene must have them: without one
+    // the start's injection fails, and that failure is reported where it happens.
+    platform::World* world = GetWorld();
+    if (platform::UiRoot* root = world ? world->FindFirst<platform::UiRoot>() : nullptr)
+        aContainer.RegisterSingleton(Unowned(root));
+    else
+        A::Error("The boot scene has no UI root.", "[Game]");
+    if (platform::UiCamera* camera = world ? world->FindFirst<platform::UiCamera>() : nullptr)
+        aContainer.RegisterSingleton(Unowned(camera));
+    else
+        A::Error("The boot scene has no UI camera.", "[Game]");
+    if (auto* levelManager = Object().Get<Corvane::LevelManager>())
+        aContainer.RegisterSingleton(Unowned(levelManager));
+    else
+        A::Error("The Game object has no LevelManager.", "[Game]");
+    // The camera shake is optional: only the hazards ask for it.
+    if (platform::CameraComponent* camera = mainCamera.Get()) {
+        if (auto* shake = camera->Object().Get<Kivhold::Cameras::KivCameraShake>())
+            aContainer.RegisterSingleton(Unowned(shake));
+    }
+    if (ResizeScreenHandler* resize = Object().Get<ResizeScreenHandler>())
+        aContainer.RegisterSingleton(Unowned(resize));
+    else
+        A::Error("The Game object has no ResizeScreenHandler.", "[Game]");
 }
 
 void Game::OnFirstFrame() {
@@ -62,18 +86,34 @@ void Game::OnFirstFrame() {
 
     if (platform::World* world = GetWorld()) world->GetTime().SetTargetFrameRate(60);
 
-    // Still to come here, in this order: the FPS monitor's version text ("v" + app version +
-    // " b" + buildVersion->value) and its critical-frame-rate event (CriticalFpsHandler); the
-    // remote configuration's update event (UpdateConfigHandler); activating the UI root's
-    // inactive direct children.
+    const BuildVersion* build = buildVersion.Get();
+    FpsMonitor::SetVersion("v" + std::string(GameTemplate::Version) + " b" + (build ? build->value : std::string("0")));
+    FpsMonitor::EventCriticalFpsReached().Add(Life(), this, &Game::CriticalFpsHandler);
+    if (RemoteConfig::IsInitialized())
+        RemoteConfig::Current()->EventConfigUpdate.Add(Life(), this, &Game::UpdateConfigHandler);
+    ActivateUiRootChildren();
 
     KivEngine::Add<Menu>(1);
     KivEngine::Add<Gameplay>(2);
 
-    // Still to come: the eleven screen controllers through Menu::Create<T>(), Transition first
-    // and RateUs last, then TransitionController::ShowImmediately().
+    // The screen controllers in their start order; those of screens still to come are left out.
+    auto menu = KivEngine::Get<Menu>();
+    auto transition = menu->Create<TransitionController>();
+    menu->Create<PopupNotifyController>();
+    transition->ShowImmediately();
 
     PreloadPools();
+}
+
+void Game::ActivateUiRootChildren() {
+    // One level only: views keep their own inactive children.
+    platform::UiRoot* root = UiRoot.get();
+    if (!root) return;
+    platform::SceneObject& rootObject = root->Object();
+    for (std::size_t i = 0; i < rootObject.ChildCount(); ++i) {
+        platform::SceneObject& child = rootObject.Child(i);
+        if (!child.ActiveSelf()) child.SetActive(true);
+    }
 }
 
 void Game::ResetResumeLocation() {
@@ -88,12 +128,8 @@ void Game::ResetResumeLocation() {
 }
 
 void Game::PreloadPools() {
-    // The presets ship with the instant effects and sounds. Without them a loader would only
-    // assert and finish empty, so none is started.
-    if (!PresetExists(kSoundsPool) || !PresetExists(kEffectsPool)) {
-        A::Verbose("No pool presets yet; pools are not preloaded.", "[Game]");
-        return;
-    }
+    // A preset that does not load is asserted and left out by the loader; the game still loads
+    // its level once the others are made.
     auto loader = std::make_shared<Kivhold::Pools::KivPoolLoaderSystem>();
     loader->countPerStep = 10;
     loader->AddPreset(kSoundsPool).AddPreset(kEffectsPool);
@@ -105,17 +141,52 @@ void Game::PreloadPools() {
 }
 
 void Game::OnPoolsLoaded() {
-    // Still to come, in this order: LevelManager.OnLoaded with a one-shot callback hiding the
-    // transition; a saved levelIndex at or past LevelManager.TotalLevels reset to 0 and written;
-    // LevelManager.LoadLevel(levelIndex); StatsWrapper.GameStarted().
+    // The cover stays fully visible until the first level has loaded.
+    LevelManager->OnLoaded([] {
+        if (auto menu = KivEngine::Get<Menu>())
+            if (auto transition = menu->GetController<TransitionController>()) transition->Hide();
+    });
+    LevelManager->LoadLevel(FirstLevelIndex());
+    // StatsWrapper::GameStarted() follows here once analytics exist.
+}
+
+int Game::FirstLevelIndex() {
+    SaveBox box = SaveBoxLoader::Load();
+    const int total = LevelManager->TotalLevels();
+    if (box.levelIndex >= total) {
+        box.levelIndex = 0;
+        try {
+            SaveBoxLoader::Write(box);
+        } catch (const platform::StorageError& error) {
+            A::Error(std::string("Can't write the saved progress: ") + error.what(), "[Game]");
+        }
+    }
+    if (!_startLevel) return box.levelIndex;
+    if (*_startLevel >= 0 && *_startLevel < total) return *_startLevel;
+    A::Error(platform::Format("There is no level {0} (levels 0 to {1}); playing the saved level {2}.", *_startLevel,
+                              total - 1, box.levelIndex),
+             "[Game]");
+    return box.levelIndex;
 }
 
 void Game::OnFrame() {
     KivEngine::Execute();
-    // The FPS monitor's Execute() follows here once it exists.
+    FpsMonitor::Execute();
 }
 
 void Game::OnPhysicsStep() { KivEngine::ExecuteFixed(); }
+
+void Game::UpdateConfigHandler() {
+    if (RemoteConfig* config = RemoteConfig::Current())
+        config->EventConfigUpdate.Remove(this, &Game::UpdateConfigHandler);
+    std::vector<int> setup{1, 20};
+    RemoteConfig::GetConfigAsInt(ConfigId::InterSetup, '/', setup);
+    const bool useDelay = setup[0] > 0;
+    const int delay = setup[1];
+    // AdWrapper::IsUseDelayBetweenInterstitials and DelayBetweenInterstitials take these once
+    // the ads facade exists.
+    A::Verbose(platform::Format("IsUseDelay: {0}, Delay: {1} sec.", useDelay, delay), "[InterstitialSettings]");
+}
 
 void Game::CriticalFpsHandler(float aFps) {
     A::Warning("Got critical " + platform::FormatCustom(aFps, "0.00", platform::CurrentCulture()) + " fps!");

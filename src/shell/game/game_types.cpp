@@ -1,8 +1,16 @@
 #include "shell/game/game_types.h"
 
+#include "framework/cameras/kiv_camera_shake.h"
 #include "framework/core/core_types.h"
 #include "framework/inject/kiv_abstract_bootstrapper.h"
 #include "framework/pools/pool_types.h"
+#include "level/camera/camera_types.h"
+#include "level/characters/characters_types.h"
+#include "level/locations/location_types.h"
+#include "monetisation/remote_config/remote_config.h"
+#include "level/shooting/shooting_types.h"
+#include "level/targets/targets_types.h"
+#include "level/utils/utils_types.h"
 #include "platform/anim/animation_types.h"
 #include "platform/audio/components/audio_types.h"
 #include "platform/data/data_types.h"
@@ -11,8 +19,15 @@
 #include "platform/tween/tween_types.h"
 #include "platform/ui/ui_types.h"
 #include "platform/scene/type_registry.h"
+#include "screens/fps/fps_types.h"
+#include "screens/popup/popup_types.h"
+#include "screens/preview/screen_preview.h"
+#include "screens/toolkit/toolkit_types.h"
+#include "screens/transition/transition_types.h"
 #include "shell/game/build_version.h"
+#include "shell/effects/effect_types.h"
 #include "shell/game/game.h"
+#include "shell/level/level_flow_types.h"
 #include "shell/log/log.h"
 
 namespace Corvane {
@@ -29,6 +44,21 @@ void RegisterGameTypes() {
         Kivhold::Core::RegisterCoreTypes();
         Kivhold::Inject::RegisterInjectTypes();
         Kivhold::Pools::RegisterPoolTypes();
+        Kivhold::Cameras::RegisterCameraTypes();
+        RegisterLevelFlowTypes();
+        RegisterEffectTypes();
+        RegisterRemoteConfigTypes();
+        RegisterUtilsTypes();
+        RegisterToolkitTypes();
+        RegisterTransitionTypes();
+        RegisterPopupTypes();
+        RegisterFpsTypes();
+        RegisterPreviewTypes();
+        RegisterShootingTypes();
+        RegisterCharacterTypes();
+        RegisterCameraTypes();
+        RegisterLocationTypes();
+        RegisterTargetTypes();
 
         auto& types = platform::TypeRegistry::Global();
         types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},
@@ -39,6 +69,7 @@ void RegisterGameTypes() {
         types.AddAssetType<BuildVersion>("BuildVersion").Field("value", &BuildVersion::value);
         types.AddComponentType<Game, Kivhold::Inject::KivAbstractBootstrapper>("Game")
             .Field("buildVersion", &Game::buildVersion)
+            .Field("mainCamera", &Game::mainCamera)
             .Field("Clear", &Game::Clear)
             .Field("verbosity", &Game::verbosity)
             .Field("stripHtmlTags", &Game::stripHtmlTags);

@@ -15,6 +15,8 @@
 #include "framework/inject/kiv_inject.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/type_registry.h"
+#include "platform/ui/ui_root.h"
+#include "platform/ui/widget.h"
 #include "shell/game/game.h"
 #include "shell/game/i_controller.h"
 #include "shell/game/object_factory.h"
@@ -41,8 +43,7 @@ public:
         // By the most derived type, so the screen's own injected members are filled too.
         Kivhold::Inject::KivInject::Inject(static_cast<TSelf*>(this));
         _view = ObjectFactory::Create<TView>(ViewPath<TView>(), ViewParent());
-        // Stretching the view over the UI root (margins -10, 10, 10, -10) joins here with the
-        // widget toolkit.
+        StretchOverRoot();
         if (TView* view = _view.Get(); view && HidesViewWhenCreated()) view->Object().SetActive(false);
     }
 
@@ -55,12 +56,24 @@ public:
     TView* View() const { return _view.Get(); }
 
 protected:
-    // Where views go: the UI root's transform once the widget toolkit provides one.
-    virtual platform::Transform* ViewParent() const { return nullptr; }
+    // Where views go: the UI root's transform.
+    virtual platform::Transform* ViewParent() const {
+        platform::UiRoot* root = Game ? Game->UiRoot.get() : nullptr;
+        return root ? &root->GetTransform() : nullptr;
+    }
     // Controllers of flying items keep their view active.
     virtual bool HidesViewWhenCreated() const { return true; }
 
 private:
+    // Every view covers the root and reaches 10 units past each edge.
+    void StretchOverRoot() {
+        TView* view = _view.Get();
+        platform::UiRoot* root = Game ? Game->UiRoot.get() : nullptr;
+        if (!view || !root) return;
+        if (auto* widget = view->Object().template Get<platform::Widget>())
+            widget->SetAnchor(&root->Object(), -10.0f, 10.0f, 10.0f, -10.0f);
+    }
+
     platform::Handle<TView> _view;
 };
 

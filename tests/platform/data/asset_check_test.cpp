@@ -2,6 +2,7 @@
 // own assets.
 #include "platform/data/asset_check.h"
 #include "platform/data/build_list.h"
+#include "platform/data/text_asset.h"
 #include "data_fixture.h"
 
 namespace platform::testing {
@@ -53,6 +54,21 @@ TEST_F(DataTest, TheCheckerWantsABuildList) {
     EXPECT_THAT(Lines(CheckAssets(assets.Root())),
                 ElementsAre("assets/scenes/build.json: missing; it lists the scenes, the boot scene first"));
     EXPECT_THAT(Lines(CheckAssets(assets.Outside() / "nowhere")), ElementsAre(::testing::HasSubstr("is not a folder")));
+}
+
+TEST_F(DataTest, TheCheckerResolvesReferencesThroughTheLoadersItIsGiven) {
+    assets.Write("scenes/build.json", R"({"format": 1, "scenes": [{"name": "Boot", "file": "scenes/Boot.json"}]})");
+    assets.Write("scenes/Boot.json", SceneText(R"({"id": 1, "name": "Game"})"));
+    assets.Write("misc/tray.json", R"({"format": 1, "type": "Tray", "notes": "misc/readme"})");
+    assets.Write("misc/readme.note", "hello");
+    EXPECT_THAT(Lines(CheckAssets(assets.Root())), ElementsAre(::testing::HasSubstr("no asset at \"misc/readme\"")));
+
+    const auto addNotes = [](Resources& store) {
+        store.AddLoader(".note", [](const std::filesystem::path&, const std::string&) {
+            return std::make_shared<TextAsset>("note");
+        });
+    };
+    EXPECT_THAT(Lines(CheckAssets(assets.Root(), addNotes)), IsEmpty());
 }
 
 // The shipped assets are checked with every game type registered in tests/shell/game.

@@ -96,6 +96,25 @@ TEST_F(BodyTest, TeleportKeepsVelocityAndKinematicTogglesStartFromRest) {
     EXPECT_NEAR(world.Velocity(ball.body).y, -9.81f * kStep, 1e-4f);
 }
 
+TEST_F(BodyTest, BodyMadeKinematicFallsOnceDynamic) {
+    world.SetGravity({0, -9.81f, 0});
+    BodyDesc desc;
+    desc.name = "held";
+    desc.pose.position = {0, 10, 0};
+    desc.kinematic = true;
+    const BodyId held = world.CreateBody(desc);
+    ColliderDesc collider;
+    collider.name = "held";
+    collider.shape = Shape::Sphere(0.25f);
+    world.CreateCollider(collider, held);
+    Steps(5);
+    EXPECT_EQ(world.GetPose(held).position, (Vector3{0, 10, 0}));
+    world.SetKinematic(held, false);
+    Steps(1);
+    EXPECT_NEAR(world.Velocity(held).y, -9.81f * kStep, 1e-4f);
+    EXPECT_LT(world.GetPose(held).position.y, 10.0f);
+}
+
 TEST_F(BodyTest, FrozenAxesIgnoreForcesAndGravity) {
     world.SetGravity({0, -9.81f, 0});
     const Ball ball = MakeBall({0, 5, 0});

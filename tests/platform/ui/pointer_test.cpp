@@ -130,6 +130,25 @@ TEST_F(PointerTest, HoverEntersAndExitsOnceForTheMouseOnly) {
     EXPECT_EQ(a.calls, (Calls{"press down #4", "press up #4", "click #4"})) << "touches never hover";
 }
 
+TEST_F(PointerTest, HoverFollowsWidgetsThatMoveOrGetDisabledUnderAStillMouse) {
+    PointerLog& a = AddButton("A", 0, 0, 100, 100);
+    Send(PointerPhase::Move, 0, 0);
+    a.GetTransform().SetLocalPosition({400, 0, 0});
+    pointer.RefreshHover();
+    EXPECT_EQ(a.calls, (Calls{"enter #-1", "exit #-1"})) << "moved away from the mouse";
+
+    a.calls.clear();
+    a.GetTransform().SetLocalPosition({0, 0, 0});
+    pointer.RefreshHover();
+    a.Object().Get<UiHitArea>()->disabled = true;
+    pointer.RefreshHover();
+    pointer.RefreshHover();
+    a.Object().Get<UiHitArea>()->disabled = false;
+    pointer.RefreshHover();
+    EXPECT_EQ(a.calls, (Calls{"enter #-1", "enter #-1"})) << "a disabled area hears nothing and is entered afresh";
+    EXPECT_EQ(pointer.Hovered(), a.Object().Get<UiHitArea>());
+}
+
 TEST_F(PointerTest, DragDeltasGoToThePressedWidgetOfEachPointer) {
     PointerLog& left = AddButton("Left", -200, 0, 100, 100);
     PointerLog& right = AddButton("Right", 200, 0, 100, 100);

@@ -68,5 +68,19 @@ TEST_F(ViewFileTest, BadFieldsNameTheFileAndThePlace) {
     }
 }
 
+TEST_F(ViewFileTest, UnknownSpriteNamesAreErrorsAtTheirPlace) {
+    std::string text = kView;
+    text.replace(text.find("\"spriteName\": \"button\""), 22, "\"spriteName\": \"buton\"");
+    try {
+        Read(text);
+        FAIL() << "no error";
+    } catch (const DataFileError& error) {
+        const std::string what = error.what();
+        EXPECT_NE(what.find("assets/UI/TestView/TestView.json"), std::string::npos) << what;
+        EXPECT_NE(what.find("spriteName"), std::string::npos) << what;
+        EXPECT_NE(what.find("unknown sprite \"buton\""), std::string::npos) << what;
+    }
+}
+
 } // namespace
 } // namespace platform::testing

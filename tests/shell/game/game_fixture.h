@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "framework/core/kiv_engine.h"
 #include "framework/inject/kiv_inject.h"
@@ -19,7 +20,13 @@
 #include "platform/scene/world.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/storage.h"
+#include "platform/ui/ui_camera.h"
+#include "platform/ui/ui_root.h"
+#include "screens/toolkit/resize_screen_handler.h"
 #include "shell/game/game.h"
+#include "shell/level/level_loader.h"
+#include "shell/level/level_manager.h"
+#include "shell/level/levels_preset.h"
 #include "shell/game/game_types.h"
 #include "shell/log/log.h"
 
@@ -53,6 +60,12 @@ private:
     std::filesystem::path path_;
 };
 
+// The shipped screen views, so the controllers the start creates find theirs.
+inline void CopyShippedViews(const std::filesystem::path& aAssets) {
+    std::filesystem::copy(std::filesystem::path(CORVANE_SOURCE_DIR) / "assets" / "UI", aAssets / "UI",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
 class GameFixture : public testing::Test {
 protected:
     GameFixture() {
@@ -61,18 +74,34 @@ protected:
         Kivhold::Core::KivEngine::SetScenario(std::make_shared<Kivhold::Core::KivScenario>("Systems"));
         Kivhold::Pools::KivPool::Reset();
         world.Scenes().CreateScene("Boot");
+        CopyShippedViews(assets.Path());
     }
     ~GameFixture() override {
         Kivhold::Core::KivEngine::SetScenario(std::make_shared<Kivhold::Core::KivScenario>("Systems"));
         Kivhold::Pools::KivPool::Reset();
         Kivhold::Inject::KivInject::SetInjector(nullptr);
+        Corvane::Game::SetStartLevel(std::nullopt);
         platform::storage::Close();
         A::verbosity = savedVerbosity;
         A::stripHtmlTags = savedStrip;
     }
 
-    // The boot object with its Game; the Game's creation hook (the container) has run.
-    Corvane::Game& AddGame() { return world.CreateObject("Game").Add<Corvane::Game>(); }
+    // The boot object with its level loader and manager (over a preset listing aLevels), resize
+    // handler and Game, after the scene's UI root; the Game's creation hook (the container) has run.
+    Corvane::Game& AddGame(const std::vector<std::string>& aLevels = {}) {
+        if (!world.FindFirst<platform::UiRoot>()) {
+            platform::SceneObject& ui = world.CreateObject("UI Root");
+            ui.Add<platform::UiRoot>();
+            ui.Add<platform::UiCamera>();
+        }
+        platform::SceneObject& boot = world.CreateObject("Game");
+        boot.Add<Corvane::LevelLoader>();
+        auto preset = std::make_shared<Corvane::LevelsPreset>();
+        for (const std::string& level : aLevels) preset->levels.push_back({level, true});
+        boot.Add<Corvane::LevelManager>().levelsPreset = platform::AssetRef<Corvane::LevelsPreset>(preset, "Corvane/LevelsPreset");
+        boot.Add<Corvane::ResizeScreenHandler>();
+        return boot.Add<Corvane::Game>();
+    }
 
     Verbosity savedVerbosity = A::verbosity;
     bool savedStrip = A::stripHtmlTags;

@@ -150,7 +150,7 @@ TEST_F(GameStartTest, StartKeepsOrErasesProgressButAlwaysResetsTheResumeLocation
         platform::storage::Prefs().SetString("settings", "kept unless cleared");
 
         KivEngine::SetScenario(std::make_shared<Kivhold::Core::KivScenario>("Systems"));
-        Game& game = AddGame();
+        Game& game = AddGame({"L0", "L1", "L2", "L3"});  // the saved index 3 is in the list
         game.Clear = c.clear;
         world.RunFrame();
 
@@ -176,7 +176,7 @@ TEST_F(GameStartTest, FrameAndPhysicsHooksDriveTheEngine) {
     EXPECT_EQ(probe->fixedSteps, counter.steps);
 }
 
-TEST_F(GameStartTest, PoolsArePreloadedOnlyWhenBothPresetsExist) {
+TEST_F(GameStartTest, PoolsArePreloadedAndAMissingPresetDoesNotStopTheFirstLoad) {
     auto prefab = [](const std::string& aName) {
         return R"({"format": 1, "prefab": {"id": 1, "name": ")" + aName + R"(", "components": [{"type": "KivPoolable"}]}})";
     };
@@ -193,6 +193,7 @@ TEST_F(GameStartTest, PoolsArePreloadedOnlyWhenBothPresetsExist) {
         SCOPED_TRACE(testing::Message() << c.sounds << c.effects);
         game_test::TempDir folder("assets");
         platform::Resources store(folder.Path());
+        game_test::CopyShippedViews(folder.Path());
         folder.Write("prefabs/Hit.json", prefab("Hit"));
         folder.Write("prefabs/Boom.json", prefab("Boom"));
         if (c.sounds) folder.Write("Pools/sounds_pool.json", preset("Hit"));
@@ -200,14 +201,18 @@ TEST_F(GameStartTest, PoolsArePreloadedOnlyWhenBothPresetsExist) {
         KivEngine::SetScenario(std::make_shared<Kivhold::Core::KivScenario>("Systems"));
         Kivhold::Pools::KivPool::Reset();
 
-        Game& game = AddGame();
         LogCapture capture;
+        Game& game = AddGame({"Level_01"});
         world.RunFrames(3);
-        const bool loaded = c.sounds && c.effects;
-        EXPECT_EQ(Kivhold::Pools::KivPool::GetContainer("Hit") != nullptr, loaded);
-        EXPECT_EQ(Kivhold::Pools::KivPool::GetContainer("Boom") != nullptr, loaded);
-        EXPECT_EQ(KivEngine::Get<Kivhold::Pools::KivPoolLoaderSystem>(), nullptr);  // done or never started
-        EXPECT_TRUE(capture.Messages(LogKind::Assert).empty());
+        EXPECT_EQ(Kivhold::Pools::KivPool::GetContainer("Hit") != nullptr, c.sounds);
+        EXPECT_EQ(Kivhold::Pools::KivPool::GetContainer("Boom") != nullptr, c.effects);
+        EXPECT_EQ(KivEngine::Get<Kivhold::Pools::KivPoolLoaderSystem>(), nullptr);  // done
+        // Each missing preset is asserted by name.
+        const std::vector<std::string> asserts = capture.Messages(LogKind::Assert);
+        EXPECT_EQ(testing::Matches(Contains(HasSubstr("Pools/sounds_pool")))(asserts), !c.sounds);
+        EXPECT_EQ(testing::Matches(Contains(HasSubstr("Pools/effects_pool")))(asserts), !c.effects);
+        // The saved level is asked for either way (its scene is not in this test's build list).
+        EXPECT_THAT(capture.Messages(LogKind::Log), Contains(HasSubstr("Start loading `Level_01` scene.")));
         game.Object().DestroyImmediate();
     }
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Corvane {
+
+// Registers the active-object registry's component types.
+void RegisterActiveTypes();
+
+} // namespace Corvane

@@ -1,0 +1,19 @@
+#include "level/camera/cam_move_trigger.h"
+
+#include "level/camera/camera_mover.h"
+#include "platform/render/components/mesh_renderer.h"
+#include "platform/scene/scene_object.h"
+
+namespace Corvane {
+
+void CamMoveTrigger::OnFirstFrame() {
+    if (platform::MeshRenderer* mesh = Object().Get<platform::MeshRenderer>()) mesh->SetEnabled(false);
+}
+
+void CamMoveTrigger::BubbleEntered() {
+    if (_isActive) return;
+    _isActive = true;
+    if (CameraMover* mover = Object().Get<CameraMover>()) mover->Activate();
+}
+
+} // namespace Corvane

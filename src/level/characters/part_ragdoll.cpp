@@ -1,0 +1,41 @@
+#include "level/characters/part_ragdoll.h"
+
+#include "level/characters/base_ragdoll.h"
+#include "platform/physics/components/rigid_body.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+
+namespace Corvane {
+
+void PartRagdoll::Activate() {
+    ActiveObject::Activate();
+    _body = Object().Get<platform::RigidBody>();
+}
+
+void PartRagdoll::SetMyRagroll(BaseRagdoll* aRagdoll) { _myRagdoll = aRagdoll; }
+
+BaseRagdoll* PartRagdoll::MyRagdoll() const { return _myRagdoll.Get(); }
+
+void PartRagdoll::SavePosition() {
+    _pos = GetTransform().LocalPosition();
+    _rot = GetTransform().LocalRotation();
+    _body = Object().Get<platform::RigidBody>();
+    if (platform::RigidBody* body = _body.Get()) body->SetCollisionDetection(platform::physics::Detection::Continuous);
+}
+
+void PartRagdoll::ToStartPosition() {
+    if (platform::RigidBody* body = _body.Get()) {
+        body->ResetInertiaTensor();
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+    }
+    GetTransform().SetLocalPosition(_pos);
+    GetTransform().SetLocalRotation(_rot);
+}
+
+void PartRagdoll::OnCollisionBegin(const platform::Collision& /*collision*/) {
+    // A touch of a FailMarker fails the swinging ragdoll: PendulumRagroll.OnPartFailCollision(true)
+    // of the registry's pendulum ragdoll is called here once the markers and pendulums exist.
+}
+
+} // namespace Corvane

@@ -1,0 +1,41 @@
+#include "level/locations/location.h"
+
+#include "level/active/manager_controllers.h"
+#include "level/locations/locations_controller.h"
+#include "platform/render/components/camera_component.h"
+#include "platform/scene/scene_object.h"
+
+namespace Corvane {
+
+void Location::Initialize() {
+    ActiveObject::Initialize();
+    // Cameras inside a location are for authoring only and never render.
+    if (auto* camera = Object().FindInChildren<platform::CameraComponent>(true)) camera->SetEnabled(false);
+    // Markers are collected while the location is shown, so only the active ones count.
+    Object().SetActive(true);
+    _targetList.clear();
+    for (TargetMarker* marker : Object().FindAllInChildren<TargetMarker>()) _targetList.emplace_back(marker);
+    Object().SetActive(!HideOnInit);
+}
+
+void Location::Activate() {
+    ActiveObject::Activate();
+    Object().SetActive(true);
+    // The location's hint (Hint.Activate) starts here once the in-level tutorials exist.
+    _countOnLocation = static_cast<int>(_targetList.size());
+    TargetMarker::EventGeted.Add(Life(), this, &Location::OnTagretGeted);
+}
+
+void Location::OnTagretGeted(platform::Transform* target) {
+    _countOnLocation -= 1;
+    if (_countOnLocation <= 0) {
+        TargetMarker::EventGeted.Remove(this, &Location::OnTagretGeted);
+        if (auto* controller = ManagerControllers::GetController<LocationsController>())
+            controller->LocationTargetsTaked(target);
+    }
+    EventTargetTaked.Raise();
+}
+
+void Location::OnDestroyed() { TargetMarker::EventGeted.Remove(this, &Location::OnTagretGeted); }
+
+} // namespace Corvane

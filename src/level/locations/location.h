@@ -1,0 +1,44 @@
+#pragma once
+// One stage of a level that the camera visits: the objects under it carrying a TargetMarker
+// must be taken before the level moves on. While it listens it counts every target taken
+// anywhere, so authored levels put each target under the location in which it can be taken.
+#include <vector>
+
+#include "level/active/active_object.h"
+#include "level/locations/target_marker.h"
+#include "platform/flow/event.h"
+#include "platform/scene/handle.h"
+
+namespace Corvane {
+
+class Location : public ActiveObject {
+public:
+    // Raised by each listening location for every target taken.
+    static inline platform::Event<> EventTargetTaked;
+
+    // Authored: hide the location's object after initialization.
+    bool HideOnInit = true;
+
+    int LocationIndex = 0;
+
+    // Switches off authoring cameras inside it, collects its markers while shown, then shows or
+    // hides itself.
+    void Initialize() override;
+    void SetIndex(int aInex) { LocationIndex = aInex; }
+    // Shows it and starts counting its markers.
+    void Activate() override;
+    void OnTagretGeted(platform::Transform* target);
+    // GetPendulumRagdoll (where the catapult stands) joins once the pendulum ragdoll marker exists.
+
+    int TargetsLeft() const { return _countOnLocation; }
+    const std::vector<platform::Handle<TargetMarker>>& Targets() const { return _targetList; }
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    int _countOnLocation = 0;
+    std::vector<platform::Handle<TargetMarker>> _targetList;
+};
+
+} // namespace Corvane

@@ -1,0 +1,49 @@
+#include "level/locations/location_action_controller.h"
+
+#include "level/active/manager_controllers.h"
+#include "level/camera/camera_mover.h"
+#include "level/locations/location_controller.h"
+#include "platform/scene/scene_object.h"
+#include "shell/log/log.h"
+
+namespace Corvane {
+
+namespace {
+
+void DeactivateAllUnder(const Location& location) {
+    for (ActiveObject* object : location.Object().FindAllInChildren<ActiveObject>()) object->Deactivate();
+}
+
+} // namespace
+
+void LocationActionController::OnFirstFrame() {
+    _cameraMover = FindChangeMover(Object());
+    if (CameraMover* mover = _cameraMover.Get())
+        mover->EventMove.Add(Life(), this, &LocationActionController::OnCamEventHendler);
+}
+
+void LocationActionController::OnCamEventHendler(CameraEventId aEventId) {
+    for (const ActionItem& item : ListActionsItems)
+        if (item.cameraEventId == aEventId) item.objectCall.Invoke();
+
+    const Location* own = Object().Get<Location>();
+    auto* locations = ManagerControllers::GetController<LocationController>();
+    if (!own || !locations) {
+        A::Error("needs a Location on its object and a LocationController in the level", "[LocationActionController]",
+                 this);
+        return;
+    }
+    // The drawings of this location are cleared here (DrawParentController.ClearDraw with the tag
+    // "1 " + LogName()) when CurLocationDrawClear is set, once the line drawing exists.
+    if (aEventId == CameraEventId::EndMove && DeactivateCurrentAll) {
+        if (Location* current = locations->GetLocationByIndex(own->LocationIndex)) DeactivateAllUnder(*current);
+    }
+    if (own->LocationIndex - 1 >= 0) _lastLocationForDeactivate = locations->GetLocationByIndex(own->LocationIndex - 1);
+    if (Location* previous = _lastLocationForDeactivate.Get(); previous && aEventId == cameraEventForLast) {
+        DeactivateAllUnder(*previous);
+        // Its drawings are cleared here (DrawParentController.ClearDraw with the tag
+        // "2 " + LogName()) when LastLocationDrawClear is set, once the line drawing exists.
+    }
+}
+
+} // namespace Corvane

@@ -1,0 +1,169 @@
+#include "level/locations/locations_controller.h"
+
+#include <string>
+
+#include "level/active/manager_controllers.h"
+#include "level/locations/camera_position.h"
+#include "level/locations/target_marker.h"
+#include "platform/scene/scene_object.h"
+#include "platform/tween/tweens.h"
+#include "shell/log/log.h"
+#include "shell/save/save_box_loader.h"
+
+namespace Corvane {
+
+namespace {
+constexpr float kCameraMoveDuration = 1.0f;
+constexpr double kShotFailDelay = 6.0;
+constexpr const char* kSender = "[LocationsController]";
+} // namespace
+
+void LocationsController::Activate() {
+    ActiveObject::Activate();
+    CollectLocations();
+    _levelCamera = ManagerControllers::GetController<LevelCamera>();
+
+    int saved = Corvane::SaveBoxLoader::Load().indLocation;
+    if (saved != 0 && (saved < 0 || saved >= _countLocations)) {
+        // Another level's index (or a damaged record): start from the first location rather
+        // than walk off the list.
+        A::Warning("saved location " + std::to_string(saved) + " is not in this level; starting at 0", kSender,
+                   this);
+        saved = 0;
+    }
+    CurIndLocation = saved - 1;
+    NextLocation();
+    if (saved > 0) ShowPreviousCleared(saved - 1);
+    // The pendulum ragdoll moves to the new location's RagrollPosition here once the pendulum
+    // mechanic exists.
+}
+
+void LocationsController::CollectLocations() {
+    _locationList.clear();
+    platform::SceneObject* parent = Object().Parent();
+    platform::SceneObject* holder = parent ? parent->Parent() : nullptr;
+    if (!holder) {
+        A::Error("must sit two levels below the object holding the locations", kSender, this);
+    } else {
+        for (std::size_t i = 0; i < holder->ChildCount(); ++i) {
+            Location* location = holder->Child(i).Get<Location>();
+            if (!location) continue;
+            location->SetIndex(static_cast<int>(_locationList.size()));
+            location->Initialize();
+            _locationList.emplace_back(location);
+        }
+    }
+    _countLocations = static_cast<int>(_locationList.size());
+}
+
+void LocationsController::ShowPreviousCleared(int index) {
+    Location* previous = GetLocationByIndex(index);
+    if (!previous) return;
+    previous->Object().SetActive(true);
+    for (TargetMarker* marker : previous->Object().FindAllInChildren<TargetMarker>()) {
+        marker->Object().SetActive(false);
+        marker->Object().Destroy();
+    }
+}
+
+Location* LocationsController::GetLocationByIndex(int aIndex) const {
+    if (aIndex < 0 || aIndex >= static_cast<int>(_locationList.size())) return nullptr;
+    return _locationList[static_cast<std::size_t>(aIndex)].Get();
+}
+
+void LocationsController::NextLocation() {
+    CancelDelays();
+    const int next = CurIndLocation + 1;
+    Location* location = GetLocationByIndex(next);
+    if (!location) {
+        A::Error("no location " + std::to_string(next) + " to move to", kSender, this);
+        return;
+    }
+    _curLocation = location;
+    location->Activate();
+    _locationChanging = true;
+    // Drawing is forbidden here (DrawWayController.SetAllowlDraw(false)) once path drawing exists.
+
+    LevelCamera* camera = _levelCamera.Get();
+    CameraPosition* standpoint = location->Object().FindInChildren<CameraPosition>();
+    if (!camera || !standpoint) {
+        // An authoring error: say so and treat the location as reached, so the level goes on.
+        A::Error(std::string(camera ? "no CameraPosition in " + location->Object().Name() : "no LevelCamera") +
+                     "; the camera stays where it is",
+                 kSender, this);
+        LocationReached(next);
+        return;
+    }
+    _cameraMove.Kill();
+    platform::Handle<LocationsController> self = this;
+    _cameraMove = platform::MoveTo(camera->GetTransform(), standpoint->GetTransform().Position(), kCameraMoveDuration)
+                      .SetEase(platform::Ease::InOutFlash)
+                      .OnComplete([self, next] {
+                          if (LocationsController* controller = self.Get()) controller->LocationReached(next);
+                      });
+}
+
+void LocationsController::LocationReached(int index) {
+    _locationChanging = false;
+    if (!IsActive) return;
+    CurIndLocation = index;
+    // Drawing is allowed again here (DrawWayController.SetAllowlDraw(true)) once path drawing exists.
+}
+
+void LocationsController::LocationTargetsTaked(platform::Transform* /*aTraget*/) {
+    _hasLocationTargetsTaked = true;
+    After(WinDelay, [this] {
+        // Skipped once the level has failed (LevelFailController.IsActive) when the level
+        // outcome exists.
+        LocationWin();
+    });
+}
+
+void LocationsController::LocationWin() {
+    if (CurIndLocation >= _countLocations - 1) {
+        WinLevel();
+        return;
+    }
+    After(0.0, [this] { NextLocation(); });
+}
+
+void LocationsController::TestTimeFailAflerShot() {
+    _hasLocationTargetsTaked = false;
+    After(kShotFailDelay, [this] {
+        // Skipped once the level has been won (LevelWinController.IsActive) when the level
+        // outcome exists.
+        FailLevel();
+    });
+}
+
+void LocationsController::OnTragetDownReached() {
+    // A won level ignores falling cores (LevelWinController.IsActive) once the outcome exists.
+    if (!_locationChanging && _hasLocationTargetsTaked) {
+        if (CurIndLocation >= _countLocations - 1) {
+            WinLevel();
+        } else {
+            NextLocation();
+        }
+        return;
+    }
+    if (_hasLocationTargetsTaked) return;
+    FailLevel();
+}
+
+void LocationsController::WinLevel() {
+    // The level is won here (LevelWinController.Activate) once the level outcome exists.
+    A::Log("last location won", kSender, this);
+}
+
+void LocationsController::FailLevel() {
+    CancelDelays();
+    // The level fails here (LevelFailController.Activate) once the level outcome exists.
+    A::Log("level failed at location " + std::to_string(CurIndLocation), kSender, this);
+}
+
+void LocationsController::Deactivate() {
+    ActiveObject::Deactivate();
+    CancelDelays();
+}
+
+} // namespace Corvane

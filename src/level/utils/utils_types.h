@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Corvane {
+
+// Registers the gameplay utility components.
+void RegisterUtilsTypes();
+
+} // namespace Corvane

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Corvane {
+
+// Registers the rope components.
+void RegisterRopesTypes();
+
+} // namespace Corvane

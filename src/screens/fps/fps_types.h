@@ -1,0 +1,5 @@
+#pragma once
+namespace Corvane {
+// The FPS overlay. Safe to call more than once.
+void RegisterFpsTypes();
+} // namespace Corvane

@@ -1,0 +1,21 @@
+#include "screens/popup/popup_types.h"
+
+#include "platform/scene/type_registry.h"
+#include "screens/popup/popup_notify_view.h"
+#include "screens/toolkit/toolkit_types.h"
+
+namespace Corvane {
+
+void RegisterPopupTypes() {
+    static const bool registered = [] {
+        RegisterToolkitTypes();
+        platform::TypeRegistry::Global()
+            .AddComponentType<PopupNotifyView, UIElement>("PopupNotifyView")
+            .Field("description", &PopupNotifyView::description)
+            .Field("container", &PopupNotifyView::container);
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace Corvane

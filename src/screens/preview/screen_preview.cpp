@@ -1,0 +1,50 @@
+#include "screens/preview/screen_preview.h"
+
+#include "framework/core/kiv_engine.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/type_registry.h"
+#include "platform/scene/world.h"
+#include "platform/ui/ui_root.h"
+#include "platform/ui/widget.h"
+#include "screens/popup/popup_notify_controller.h"
+#include "screens/toolkit/toolkit_types.h"
+#include "screens/transition/transition_controller.h"
+#include "shell/game/menu.h"
+#include "shell/log/log.h"
+
+namespace Corvane {
+
+void ScreenPreview::OnFirstFrame() {
+    platform::World* world = GetWorld();
+    platform::UiRoot* root = world ? world->FindFirst<platform::UiRoot>() : nullptr;
+    if (!root) {
+        A::Error("No UI root to preview the screens on.", "[ScreenPreview]", this);
+        return;
+    }
+    Object().SetParent(&root->Object(), false);
+    if (platform::Widget* widget = Object().Get<platform::Widget>())
+        widget->SetAnchor(&root->Object(), -10.0f, 10.0f, 10.0f, -10.0f);
+
+    auto menu = Kivhold::Core::KivEngine::Get<Menu>();
+    if (!menu) return;
+    if (hideTransition)
+        if (auto transition = menu->GetController<TransitionController>()) transition->Hide();
+    if (!popupText.empty())
+        if (auto popup = menu->GetController<PopupNotifyController>()) popup->SetDescription(popupText).Show();
+    if (UIButtonTrigger* button = pressButton.Get()) button->OnUiPress(true);
+}
+
+void RegisterPreviewTypes() {
+    static const bool registered = [] {
+        RegisterToolkitTypes();
+        platform::TypeRegistry::Global()
+            .AddComponentType<ScreenPreview>("ScreenPreview")
+            .Field("hideTransition", &ScreenPreview::hideTransition)
+            .Field("popupText", &ScreenPreview::popupText)
+            .Field("pressButton", &ScreenPreview::pressButton);
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace Corvane

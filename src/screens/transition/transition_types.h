@@ -1,0 +1,5 @@
+#pragma once
+namespace Corvane {
+// The transition cover and its preloader ring. Safe to call more than once.
+void RegisterTransitionTypes();
+} // namespace Corvane
