@@ -74,7 +74,6 @@ void PhysicsSpace::ReleaseIfUnused() {
 
 void PhysicsSpace::RunStep() {
     stepping_ = true;
-    ++steps_;
     HandOverBodies();
     HandOverColliders();
     HandOverJoints();

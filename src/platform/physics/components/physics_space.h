@@ -93,7 +93,6 @@ private:
     physics::World simulation_;
     StageHandle stage_;
     bool stepping_ = false;
-    std::uint64_t steps_ = 0;
     // In the order they were first enabled.
     std::vector<RigidBody*> bodies_;
     std::vector<Collider*> colliders_;
