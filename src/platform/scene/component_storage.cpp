@@ -57,7 +57,7 @@ void SlotPool::Release() noexcept {
     while (blocks_) {
         void* block = blocks_;
         blocks_ = *static_cast<void**>(block);
-        ::operator delete(block, kBlockSize, std::align_val_t{kCacheLine});
+        ::operator delete(block, std::align_val_t{kCacheLine});
     }
     free_ = nullptr;
     next_ = end_ = nullptr;
@@ -67,7 +67,7 @@ void SlotPool::Release() noexcept {
 
 bool ComponentsArePooled() { return false; }
 void* AllocateComponent(std::size_t size) { return ::operator new(size); }
-void FreeComponent(void* memory, std::size_t size) noexcept { ::operator delete(memory, size); }
+void FreeComponent(void* memory, std::size_t) noexcept { ::operator delete(memory); }
 
 #else
 
@@ -98,7 +98,7 @@ void* AllocateComponent(std::size_t size) {
 void FreeComponent(void* memory, std::size_t size) noexcept {
     if (!memory) return;
     if (size == 0 || size > kLargestPooledSize) {
-        ::operator delete(memory, size);
+        ::operator delete(memory);
         return;
     }
     ClassFor(size).Give(memory);
