@@ -5,6 +5,7 @@
 #include "level/active/manager_controllers.h"
 #include "level/locations/camera_position.h"
 #include "level/locations/target_marker.h"
+#include "level/shooting/shoot_controller.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "shell/log/log.h"
@@ -108,6 +109,9 @@ void LocationsController::LocationReached(int index) {
     if (!IsActive) return;
     CurIndLocation = index;
     // Drawing is allowed again here (DrawWayController.SetAllowlDraw(true)) once path drawing exists.
+    // A catapult level hands out the location's core once the camera stands there.
+    if (auto* shoot = ManagerControllers::GetController<ShootController>())
+        if (Location* location = GetLocationByIndex(index)) shoot->Activate(&location->Object());
 }
 
 void LocationsController::LocationTargetsTaked(platform::Transform* /*aTraget*/) {

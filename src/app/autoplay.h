@@ -1,0 +1,70 @@
+#pragma once
+// --autoplay: plays the levels from the current one with the solutions shipped beside them
+// (assets/levels/<scene>.solution.json), one line per level, and says how many were won.
+// A solution's frames count from the first frame after its level has finished loading, and
+// its seed reseeds the random source there, so a level plays the same wherever the run began.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input/input_event.h"
+#include "platform/input/input_script.h"
+
+namespace platform {
+class World;
+}
+
+namespace Corvane {
+class LevelManager;
+}
+
+namespace app {
+
+class Autoplay {
+public:
+    // A level with no event left runs this long before it counts as not won.
+    static constexpr long kIdleFrames = 30 * 60;
+    // After the solution's last event, the level has this long to be won.
+    static constexpr long kSettleFrames = 12 * 60;
+
+    // levelsToPlay: stop after that many levels; otherwise play to the end of the list.
+    Autoplay(platform::World& world, std::filesystem::path assetsRoot, std::optional<int> levelsToPlay);
+
+    // Appends the current level's scripted events for the frame about to run.
+    void Feed(std::vector<platform::InputEvent>& events);
+    // Watches the level after a frame: won, failed, out of time, the next one loaded.
+    void AfterFrame();
+
+    bool Finished() const { return finished_; }
+    // 0 when every level played was won, 1 otherwise.
+    int ExitCode() const { return played_ > 0 && won_ == played_ ? 0 : 1; }
+    // Prints the summary line; the run calls it once, at its end.
+    void Report() const;
+
+private:
+    enum class Stage { WaitingForLevel, Playing, Loading };
+
+    Corvane::LevelManager* Manager() const;
+    void StartLevel(Corvane::LevelManager& manager);
+    void EndLevel(bool won, const std::string& why);
+    // The current level's state, as "won", "failed" or "" (still going).
+    std::string Outcome() const;
+    std::string Progress() const;
+
+    platform::World& world_;
+    std::filesystem::path assetsRoot_;
+    std::optional<int> levelsToPlay_;
+    Stage stage_ = Stage::WaitingForLevel;
+    std::optional<platform::InputScript> solution_;
+    int levelIndex_ = -1;
+    std::string scene_;
+    long levelFrame_ = 0;
+    long waitingFrames_ = 0;
+    long frameLimit_ = kIdleFrames;
+    int played_ = 0;
+    int won_ = 0;
+    bool finished_ = false;
+};
+
+} // namespace app
