@@ -19,7 +19,13 @@
 #include "platform/tween/tween_types.h"
 #include "platform/ui/ui_types.h"
 #include "platform/scene/type_registry.h"
+#include "monetisation/ads/ads_types.h"
+#include "screens/debriefing/debriefing_types.h"
+#include "screens/flying_coins/flying_coins_types.h"
 #include "screens/fps/fps_types.h"
+#include "screens/gameover/gameover_types.h"
+#include "screens/ingame/ingame_types.h"
+#include "screens/lobby/lobby_types.h"
 #include "screens/popup/popup_types.h"
 #include "screens/preview/screen_preview.h"
 #include "screens/toolkit/toolkit_types.h"
@@ -54,6 +60,12 @@ void RegisterGameTypes() {
         RegisterPopupTypes();
         RegisterFpsTypes();
         RegisterPreviewTypes();
+        RegisterLobbyTypes();
+        RegisterInGameTypes();
+        RegisterDebriefingTypes();
+        RegisterGameOverTypes();
+        RegisterFlyingCoinsTypes();
+        RegisterAdsTypes();
         RegisterShootingTypes();
         RegisterCharacterTypes();
         RegisterCameraTypes();
