@@ -3,6 +3,8 @@
 #include <string>
 
 #include "level/active/manager_controllers.h"
+#include "level/camera/level_camera.h"
+#include "level/locations/locations_controller.h"
 #include "level/cores/base_core.h"
 #include "level/cores/cores_generator.h"
 #include "level/shooting/catapult.h"
@@ -29,7 +31,9 @@ Catapult* ShootController::GetCatapult() const { return catapult_.Get(); }
 
 void ShootController::Initialize() {
     ActiveObject::Initialize();
-    // The level camera and the locations controller are taken here once they exist.
+    // Optional: without them (the catapult demo) a shot has no fall test and no location outcome.
+    levelCamera_ = ManagerControllers::GetController<LevelCamera>();
+    locationsController_ = ManagerControllers::GetController<LocationsController>();
     Catapult& catapult = platform::Must(platform::World::Current().FindFirst<Catapult>(), "Catapult in the scene");
     catapult_ = &catapult;
     catapult.Initialize();
@@ -46,7 +50,7 @@ void ShootController::Initialize() {
 void ShootController::Activate(platform::SceneEntity*) {
     if (!IsInitialized) return;
     ActiveObject::Activate();
-    // The catapult moves to the current location's pendulum ragdoll here once locations exist.
+    // The catapult moves to the current location's pendulum ragdoll here once locations have one.
     PreparedCore(catapult_.Must().GetCorePosition());
 }
 
@@ -109,12 +113,13 @@ void ShootController::OnFrame() {
 
 void ShootController::Shoot() {
     catapult_.Must().Shoot();
-    // The locations controller's fail timer after a shot starts here once locations exist.
+    if (LocationsController* locations = locationsController_.Get()) locations->TestTimeFailAflerShot();
     coresGenerator_.Must().ShowLeft();
     if (SideController* side = sideController_.Get()) side->InteractableAllButtons(true);
     PutGeneratorAtCentre();
     if (BaseCore* core = currentCore_.Get()) {
-        // The core is told the level camera's lower screen edge here once the camera exists.
+        if (LevelCamera* camera = levelCamera_.Get())
+            if (platform::Transform* edge = camera->DownScreenPosition.Get()) core->AllowTestDownTarget(edge);
         core->EventTargetDownReached.Add(Life(), this, &ShootController::OnEventCoreTargetDownReached);
     }
     EventShoot.Raise();
@@ -127,7 +132,7 @@ void ShootController::OnEventCoreTargetDownReached() {
     if (platform::RigidBody* body = core->Rigidbody()) body->SetDrag(8.0f);
     if (auto* collider = core->Object().Get<platform::Collider>()) collider->SetEnabled(false);
     core->EventTargetDownReached.Remove(this, &ShootController::OnEventCoreTargetDownReached);
-    // The locations controller decides here (advance or fail) once locations exist.
+    if (LocationsController* locations = locationsController_.Get()) locations->OnTragetDownReached();
 }
 
 void ShootController::TestLastShoot() {

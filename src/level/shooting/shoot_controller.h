@@ -12,6 +12,8 @@ namespace Corvane {
 class BaseCore;
 class Catapult;
 class CoresGenerator;
+class LevelCamera;
+class LocationsController;
 class SideController;
 
 class ShootController : public ActiveObject {
@@ -51,6 +53,8 @@ private:
 
     platform::Handle<CoresGenerator> coresGenerator_;
     platform::Handle<BaseCore> currentCore_;
+    platform::Handle<LevelCamera> levelCamera_;
+    platform::Handle<LocationsController> locationsController_;
     platform::Handle<Catapult> catapult_;
     platform::Handle<SideController> sideController_;
     bool lockShoot_ = false;

@@ -10,10 +10,14 @@
 #include "level/shooting/catapult.h"
 #include "level/shooting/shoot_controller.h"
 #include "mechanics/ropes/cable.h"
+#include "platform/audio/components/audio_clip_asset.h"
 #include "platform/data/build_list.h"
 #include "platform/data/resources.h"
 #include "platform/input/input.h"
+#include "platform/log/capture.h"
+#include "platform/physics/components/collider.h"
 #include "platform/physics/components/joint_types.h"
+#include "platform/physics/components/rigid_body.h"
 #include "platform/render/components/line_renderer.h"
 #include "platform/scene/world.h"
 #include "shell/game/game_types.h"
@@ -32,6 +36,7 @@ class CatapultSceneTest : public ::testing::Test {
 protected:
     void LoadDemo() {
         RegisterGameTypes();
+        platform::AddAudioLoaders(resources);
         platform::AddBuildListScenes(world.Scenes(), resources, platform::BuildList::Read(resources));
         world.Scenes().LoadNow("CatapultDemo");
     }
@@ -143,6 +148,46 @@ TEST_F(CatapultSceneTest, SpaceShootsAlongTheSwingAndTheCoreHitsTheCrates) {
     for (int i = 0; i < 90; ++i) Frame();
     EXPECT_GT(CratesMoved(crates), 1.0f) << "the stack was knocked";
     EXPECT_TRUE(Core().HasCollision());
+}
+
+// Below the level camera's lower screen edge a shot core is braked and stops colliding; one
+// still on the rope is never reported, however low it swings.
+TEST_F(CatapultSceneTest, ShotCoreFallingBelowTheScreenEdgeIsBraked) {
+    Frame();
+    BaseCore& core = Core();
+    core.GetTransform().SetPosition(core.GetTransform().Position() + Vector3{0, -10, 0});
+    Frame();
+    EXPECT_EQ(core.Rigidbody()->drag, 0.0f) << "not flying: no report";
+
+    ASSERT_TRUE(FramesUntil([&] { return AtBottomGoingRight(); }));
+    Frame(true);
+    ASSERT_TRUE(core.IsFlying());
+    core.GetTransform().SetPosition({30, -3, 0});  // past the floor's end, under the edge
+    Frame();
+    Frame();
+    EXPECT_EQ(core.Rigidbody()->drag, 8.0f);
+    EXPECT_FALSE(core.Object().Get<platform::Collider>()->Enabled());
+}
+
+// The slow-down test starts 4 s after it is asked for, then looks at the core every second and
+// stops once the core is (nearly) at rest.
+TEST_F(CatapultSceneTest, SlowDownTestLooksEverySecondUntilTheCoreRests) {
+    platform::console::LogCapture log;
+    Frame();
+    controller.TestLastShoot();
+    auto tests = [&] {
+        int n = 0;
+        for (const auto& line : log.Lines()) n += line.message.find("ShootController TestFail core velocity=") != std::string::npos;
+        return n;
+    };
+    for (int i = 0; i < 60 * 5 - 6; ++i) Frame();
+    EXPECT_EQ(tests(), 0) << "nothing before 5 s";
+    for (int i = 0; i < 12; ++i) Frame();
+    EXPECT_EQ(tests(), 1) << "swinging: looked once and goes on";
+    Core().Rigidbody()->SetKinematic(true);  // at rest
+    for (int i = 0; i < 60 * 3; ++i) Frame();
+    EXPECT_EQ(tests(), 2) << "at rest: the repetition stopped";
+    EXPECT_FALSE(controller.IsInvoking("TestFail"));
 }
 
 TEST_F(CatapultSceneTest, PressesAreIgnoredWhileLockedInactiveOrNotSwinging) {
