@@ -1,7 +1,9 @@
 #include "level/characters/ragdoll_controller.h"
 
+#include "level/active/manager_controllers.h"
 #include "level/characters/hostage.h"
 #include "level/characters/zombie.h"
+#include "level/shooting/shoot_controller.h"
 #include "platform/scene/world.h"
 
 namespace Corvane {
@@ -27,8 +29,8 @@ void RagdollController::Activate() {
 void RagdollController::OnZombieDied(Zombie* /*obj*/) {
     _countOnLevel -= 1;
     if (_countOnLevel > 0) return;
-    // Shooting is allowed again here: the registry's ShootController gets the base Activate()
-    // (it only sets IsActive) once the shooting controller exists.
+    // Shooting is allowed again: the base Activate only sets the flag.
+    if (ShootController* shoot = ManagerControllers::GetController<ShootController>()) shoot->ActiveObject::Activate();
     if (Corvane::Hostage* hostage = Hostage.Get()) hostage->Happy();
 }
 

@@ -1,5 +1,6 @@
 #include "level/characters/zombie.h"
 
+#include "level/active/manager_controllers.h"
 #include "level/characters/impact_speed.h"
 #include "level/characters/pain_sounds.h"
 #include "level/characters/ragdoll_switch.h"
@@ -17,7 +18,7 @@ void Zombie::Activate() {
     ActiveObject::Activate();
     _nonrecurringRandom = NonrecurringRandom(0, static_cast<int>(_listPainSound.size()) - 1);
     _anim = Object().Get<platform::Animator>();
-    // The level camera's lower screen edge is taken here once LevelCamera exists.
+    _levelCamera = ManagerControllers::GetController<LevelCamera>();
     // Every collider gets a GlassImpulsException weighted by RaglollKoeffBreakGlass here once
     // breakable glass exists.
     if (platform::Transform* container = RagdollContainer.Get()) container->Object().SetActive(false);
@@ -50,8 +51,14 @@ void Zombie::OnPhysicsStep() {
         // Pushed off its place without a hard hit: no blood.
         Die(false);
     }
-    // With _isAllowTestDown, the zombie is removed once its head is below the level camera's
-    // lower screen edge; that test goes here once LevelCamera exists.
+    if (_isAllowTestDown && HeadBelowScreen()) Object().Destroy();
+}
+
+bool Zombie::HeadBelowScreen() const {
+    const platform::RigidBody* head = Head.Get();
+    const LevelCamera* camera = _levelCamera.Get();
+    const platform::Transform* edge = camera ? camera->DownScreenPosition.Get() : nullptr;
+    return head && edge && head->GetTransform().Position().y < edge->Position().y;
 }
 
 void Zombie::OnCollisionBegin(const platform::Collision& collision) {

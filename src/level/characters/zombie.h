@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/active/active_object.h"
+#include "level/camera/level_camera.h"
 #include "level/characters/pain_sounds.h"
 #include "level/utils/nonrecurring_random.h"
 #include "platform/anim/animator.h"
@@ -61,6 +62,9 @@ protected:
     void OnPhysicsStep() override;
 
 private:
+    // Without a level camera (or its lower edge marker) nothing is below the screen.
+    bool HeadBelowScreen() const;
+
     std::vector<std::string> _listPainSound = DefaultPainSounds();
     NonrecurringRandom _nonrecurringRandom{0, 0};
     bool _isDied = false;
@@ -68,8 +72,8 @@ private:
     platform::Handle<platform::RigidBody> _rigidbody;
     platform::Handle<platform::Animator> _anim;
     bool _isAllowTestDown = false;
+    platform::Handle<LevelCamera> _levelCamera;
     platform::Vector3 _velocityBefore;  // at the start of this step, for ImpactSpeed
-
 };
 
 } // namespace Corvane

@@ -1,7 +1,9 @@
 #include "level/characters/zombie2.h"
 
+#include "level/active/manager_controllers.h"
 #include "level/characters/pain_sounds.h"
 #include "level/characters/part_zombie.h"
+#include "level/locations/target_marker.h"
 #include "platform/anim/animator.h"
 #include "platform/math/random.h"
 #include "platform/physics/components/collider.h"
@@ -13,7 +15,7 @@ namespace Corvane {
 
 void Zombie2::Activate() {
     ActiveObject::Activate();
-    // The level camera's lower screen edge is taken here once LevelCamera exists.
+    _camera = ManagerControllers::GetController<LevelCamera>();
     _nonrecurringRandom = NonrecurringRandom(0, static_cast<int>(_listPainSound.size()) - 1);
     _anim = Object().Get<platform::Animator>();
     for (platform::Collider* collider : Object().FindAllInChildren<platform::Collider>()) {
@@ -31,8 +33,10 @@ void Zombie2::OnPhysicsStep() {
     if (!IsActive) return;
     if (_isDied)
         if (platform::RigidBody* head = Head.Get()) head->AddForce(HeadImpuls);
-    // The zombie is removed once its head is 3 units below the level camera's lower screen
-    // edge; that test goes here once LevelCamera exists.
+    const platform::RigidBody* head = Head.Get();
+    const LevelCamera* camera = _camera.Get();
+    const platform::Transform* edge = camera ? camera->DownScreenPosition.Get() : nullptr;
+    if (head && edge && head->GetTransform().Position().y < edge->Position().y - kRemoveBelowScreen) Object().Destroy();
 }
 
 void Zombie2::Die() {
@@ -44,8 +48,8 @@ void Zombie2::Die() {
     if (AllowBlood)
         for (const auto& blood : Blood)
             if (platform::ParticleSystem* system = blood.Get()) system->Play();
-    // A taken target of the current location: TargetMarker.EventGeted is raised here with this
-    // transform once the locations land.
+    // A taken target of the current location.
+    TargetMarker::EventGeted.Raise(&GetTransform());
 }
 
 void Zombie2::PlaySoundDie() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/active/active_object.h"
+#include "level/camera/level_camera.h"
 #include "level/characters/pain_sounds.h"
 #include "level/utils/nonrecurring_random.h"
 #include "platform/anim/animator.h"
@@ -33,6 +34,8 @@ public:
     void PlaySoundDie();
 
     static inline int _SoundInd = 0;
+    // How far below the lower screen edge its head falls before it is removed.
+    static constexpr float kRemoveBelowScreen = 3.0f;
 
 protected:
     void OnFirstFrame() override { Activate(); }
@@ -44,6 +47,7 @@ private:
     bool _isDied = false;
     platform::Handle<platform::Animator> _anim;
     platform::Handle<platform::RigidBody> _rigidbody;
+    platform::Handle<LevelCamera> _camera;
 };
 
 } // namespace Corvane
