@@ -6,6 +6,11 @@
 #include "platform/scene/world.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/widget.h"
+#include "screens/debriefing/debriefing_controller.h"
+#include "screens/flying_coins/flying_coins_controller.h"
+#include "screens/gameover/gameover_controller.h"
+#include "screens/ingame/ingame_controller.h"
+#include "screens/lobby/lobby_controller.h"
 #include "screens/popup/popup_notify_controller.h"
 #include "screens/toolkit/toolkit_types.h"
 #include "screens/transition/transition_controller.h"
@@ -32,6 +37,33 @@ void ScreenPreview::OnFirstFrame() {
     if (!popupText.empty())
         if (auto popup = menu->GetController<PopupNotifyController>()) popup->SetDescription(popupText).Show();
     if (UIButtonTrigger* button = pressButton.Get()) button->OnUiPress(true);
+    for (const std::string& name : screens) ShowScreen(name);
+}
+
+void ScreenPreview::ShowScreen(const std::string& aName) {
+    auto menu = Kivhold::Core::KivEngine::Get<Menu>();
+    if (!menu) return;
+    if (aName == "Lobby") {
+        if (auto lobby = menu->GetController<LobbyController>()) lobby->Show();
+    } else if (aName == "InGame") {
+        if (auto hud = menu->GetController<InGameController>()) {
+            hud->SetCurrentLevel(3);
+            hud->SetNextLevel(4);
+            hud->Show();
+            hud->ShowRestartButton(true).ShowClearButton(true).ShowCashBar(true).ShowProgressBar(true);
+            hud->SetCashValue(120).SetProgress(0.6f);
+        }
+    } else if (aName == "Debriefing") {
+        if (auto debriefing = menu->GetController<DebriefingController>()) debriefing->Show();
+    } else if (aName == "GameOver") {
+        if (auto gameOver = menu->GetController<GameOverController>()) gameOver->Show();
+    } else if (aName == "Coins") {
+        auto coins = menu->GetController<FlyingCoinsController>();
+        auto hud = menu->GetController<InGameController>();
+        if (coins && hud) coins->SpawnCoins(8, {0, 0, 0}, hud->GetCashBarPosition());
+    } else {
+        A::Warning("No screen named `" + aName + "` to preview.", "[ScreenPreview]", this);
+    }
 }
 
 void RegisterPreviewTypes() {
@@ -41,7 +73,8 @@ void RegisterPreviewTypes() {
             .AddComponentType<ScreenPreview>("ScreenPreview")
             .Field("hideTransition", &ScreenPreview::hideTransition)
             .Field("popupText", &ScreenPreview::popupText)
-            .Field("pressButton", &ScreenPreview::pressButton);
+            .Field("pressButton", &ScreenPreview::pressButton)
+            .Field("screens", &ScreenPreview::screens);
         return true;
     }();
     (void)registered;

@@ -2,6 +2,7 @@
 
 #include "platform/scene/type_registry.h"
 #include "platform/ui/ui_types.h"
+#include "screens/toolkit/panel_screen_view.h"
 #include "screens/toolkit/resize_screen_handler.h"
 #include "screens/toolkit/ui_button_trigger.h"
 #include "screens/toolkit/ui_element.h"
@@ -20,6 +21,11 @@ void RegisterToolkitTypes() {
             .Field("icon", &UIButtonTrigger::icon)
             .Method("SetDisabled", &UIButtonTrigger::SetDisabled)
             .Method("SetLoading", &UIButtonTrigger::SetLoading);
+        types.AddComponentType<PanelScreenView, UIElement>("PanelScreenView")
+            .Field("background", &PanelScreenView::background)
+            .Field("top", &PanelScreenView::top)
+            .Field("popup", &PanelScreenView::popup)
+            .Field("lblLevel", &PanelScreenView::lblLevel);
         types.AddComponentType<ResizeScreenHandler>("ResizeScreenHandler")
             .Field("defaultScreenWidth", &ResizeScreenHandler::defaultScreenWidth)
             .Field("defaultScreenHeight", &ResizeScreenHandler::defaultScreenHeight);

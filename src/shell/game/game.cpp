@@ -20,7 +20,12 @@
 #include "shell/game/gameplay.h"
 #include "shell/game/menu.h"
 #include "shell/save/save_box_loader.h"
+#include "screens/debriefing/debriefing_controller.h"
+#include "screens/flying_coins/flying_coins_controller.h"
 #include "screens/fps/fps_monitor.h"
+#include "screens/gameover/gameover_controller.h"
+#include "screens/ingame/ingame_controller.h"
+#include "screens/lobby/lobby_controller.h"
 #include "screens/popup/popup_notify_controller.h"
 #include "screens/toolkit/resize_screen_handler.h"
 #include "screens/transition/transition_controller.h"
@@ -99,7 +104,13 @@ void Game::OnFirstFrame() {
     // The screen controllers in their start order; those of screens still to come are left out.
     auto menu = KivEngine::Get<Menu>();
     auto transition = menu->Create<TransitionController>();
+    menu->Create<FlyingCoinsController>();
+    menu->Create<LobbyController>();
+    menu->Create<InGameController>();
+    menu->Create<DebriefingController>();
+    menu->Create<GameOverController>();
     menu->Create<PopupNotifyController>();
+    // Leaderboard, flying labels, settings and rate-us follow here, in that order.
     transition->ShowImmediately();
 
     PreloadPools();

@@ -7,6 +7,8 @@
 #include "level/camera/camera_types.h"
 #include "level/characters/characters_types.h"
 #include "level/locations/location_types.h"
+#include "level/outcome/outcome_types.h"
+#include "level/tutorials/tutorials_types.h"
 #include "monetisation/remote_config/remote_config.h"
 #include "level/shooting/shooting_types.h"
 #include "level/targets/targets_types.h"
@@ -19,7 +21,13 @@
 #include "platform/tween/tween_types.h"
 #include "platform/ui/ui_types.h"
 #include "platform/scene/type_registry.h"
+#include "monetisation/ads/ads_types.h"
+#include "screens/debriefing/debriefing_types.h"
+#include "screens/flying_coins/flying_coins_types.h"
 #include "screens/fps/fps_types.h"
+#include "screens/gameover/gameover_types.h"
+#include "screens/ingame/ingame_types.h"
+#include "screens/lobby/lobby_types.h"
 #include "screens/popup/popup_types.h"
 #include "screens/preview/screen_preview.h"
 #include "screens/toolkit/toolkit_types.h"
@@ -54,11 +62,19 @@ void RegisterGameTypes() {
         RegisterPopupTypes();
         RegisterFpsTypes();
         RegisterPreviewTypes();
+        RegisterLobbyTypes();
+        RegisterInGameTypes();
+        RegisterDebriefingTypes();
+        RegisterGameOverTypes();
+        RegisterFlyingCoinsTypes();
+        RegisterAdsTypes();
         RegisterShootingTypes();
         RegisterCharacterTypes();
         RegisterCameraTypes();
         RegisterLocationTypes();
         RegisterTargetTypes();
+        RegisterOutcomeTypes();
+        RegisterTutorialTypes();
 
         auto& types = platform::TypeRegistry::Global();
         types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},

@@ -1,0 +1,186 @@
+#include "screens/debriefing/debriefing_controller.h"
+
+#include <cmath>
+
+#include "framework/core/kiv_engine.h"
+#include "framework/tasks/kiv_delayed.h"
+#include "monetisation/ads/ad_wrapper.h"
+#include "monetisation/remote_config/config_id.h"
+#include "monetisation/remote_config/remote_config.h"
+#include "platform/base/culture.h"
+#include "platform/base/number_text.h"
+#include "screens/flying_coins/flying_coins_controller.h"
+#include "screens/ingame/ingame_controller.h"
+#include "screens/lobby/lobby_controller.h"
+#include "screens/transition/transition_controller.h"
+#include "shell/game/menu.h"
+#include "shell/save/save_box_loader.h"
+
+namespace Corvane {
+namespace {
+
+std::shared_ptr<Menu> TheMenu() { return Kivhold::Core::KivEngine::Get<Menu>(); }
+
+std::shared_ptr<DebriefingController> Self() {
+    auto menu = TheMenu();
+    return menu ? menu->GetController<DebriefingController>() : nullptr;
+}
+
+} // namespace
+
+void DebriefingController::AddedToEngine() {
+    ScreenController::AddedToEngine();
+    if (auto menu = TheMenu()) {
+        // Both are made before this screen at start.
+        _coins = menu->GetController<FlyingCoinsController>();
+        _ingame = menu->GetController<InGameController>();
+    }
+    if (_coins) {
+        _coins->EventCoinSpawn.Add(this, &DebriefingController::SpawnCoinHandler);
+        _coins->EventCoinCollect.Add(this, &DebriefingController::CollectCoinHandler);
+    }
+}
+
+void DebriefingController::RemovedFromEngine() {
+    if (_coins) {
+        _coins->EventCoinSpawn.Remove(this, &DebriefingController::SpawnCoinHandler);
+        _coins->EventCoinCollect.Remove(this, &DebriefingController::CollectCoinHandler);
+    }
+    _coins = nullptr;
+    _ingame = nullptr;
+    ScreenController::RemovedFromEngine();
+}
+
+void DebriefingController::Show() {
+    SaveBoxLoader::Load(_saveBox);
+    const int fromLevel = RemoteConfig::GetConfigAsInt(ConfigId::InterFromLvl);
+    const std::optional<std::string> when = RemoteConfig::GetConfig(ConfigId::InterDebrief);
+    AdInterstitial* inter = AdWrapper::Current() ? AdWrapper::Interstitial() : nullptr;
+    if (_saveBox.displayLevelIndex >= fromLevel && when && *when == "before" && inter && inter->IsReady()) {
+        inter->ClearCallbacks().OnClosed([] {
+            if (auto self = Self()) self->InternalShow();
+        });
+        inter->Show(InterPlaceTo::String(InterPlace::LevelBetween));
+        return;
+    }
+    InternalShow();
+}
+
+void DebriefingController::InternalShow() {
+    DebriefingView* view = View();
+    if (!view) return;
+    if (!_isHasHandlers) {
+        view->EventClaim.Add(this, &DebriefingController::ClaimHandler);
+        view->EventNoThanks.Add(this, &DebriefingController::NoThanksHandler);
+        _isHasHandlers = true;
+    }
+    _wasRewarded = false;
+    _totalReward = kReward;
+    view->SetRewardValue(kReward);
+    SaveBoxLoader::Load(_saveBox);
+    view->SetLevelValue(_saveBox.displayLevelIndex);
+    if (auto* label = view->lblLevel.Get()) label->Object().SetActive(false);
+    if (auto* back = view->lblBackLevel.Get()) back->Object().SetActive(false);
+    view->ShowNoThanksButton(true);
+    view->Show();
+    // The roller swings for as long as the panel offers the choice.
+    if (RollerEnlarger* roller = view->roller.Get()) {
+        roller->Reset();
+        roller->Animate(true);
+    }
+}
+
+void DebriefingController::Hide() {
+    Unsubscribe();
+    if (DebriefingView* view = View()) view->Hide();
+}
+
+void DebriefingController::Unsubscribe() {
+    DebriefingView* view = View();
+    if (!view || !_isHasHandlers) return;
+    view->EventClaim.Remove(this, &DebriefingController::ClaimHandler);
+    view->EventNoThanks.Remove(this, &DebriefingController::NoThanksHandler);
+    _isHasHandlers = false;
+    EventOnNext.Clear();
+}
+
+void DebriefingController::Execute() {
+    DebriefingView* view = View();
+    RollerEnlarger* roller = view ? view->roller.Get() : nullptr;
+    if (!roller || !roller->IsAnimate()) return;
+    roller->SetValue("+" + platform::FormatGeneral(roller->GetFactor() * static_cast<float>(kReward), platform::CurrentCulture()));
+}
+
+void DebriefingController::ClaimHandler() {
+    DebriefingView* view = View();
+    if (!view || _wasRewarded) return;
+    Unsubscribe();
+    view->ShowClaimButton(false);
+    RollerEnlarger* roller = view->roller.Get();
+    if (roller) roller->Animate(false);
+    _wasRewarded = true;
+    const float factor = roller ? roller->GetFactor() : 1.0f;
+    _totalReward = static_cast<int>(std::nearbyint(factor * static_cast<float>(kReward)));
+    view->SetRewardValue(_totalReward);
+    Kivhold::Core::KivDelayed::Call(2.0f, [] {
+        auto self = Self();
+        if (!self || !self->_ingame || !self->_coins || !self->View()) return;
+        SaveBox saved = SaveBoxLoader::Load();
+        self->_ingame->SetCashValue(saved.coins).ShowCashBar(true);
+        self->_coins->OnComplete([] {
+            Kivhold::Core::KivDelayed::Call(0.5f, [] {
+                if (auto again = Self()) again->LoadNextLevel();
+            });
+        });
+        self->_coins->SpawnCoins(self->View()->RewardValue() / kCoinValue, self->View()->GetCoinsIconPosition(),
+                                 self->_ingame->GetCashBarPosition());
+    });
+}
+
+void DebriefingController::NoThanksHandler() {
+    DebriefingView* view = View();
+    if (!view) return;
+    view->ShowNoThanksButton(false);
+    view->ShowClaimButton(false);
+    if (RollerEnlarger* roller = view->roller.Get()) roller->Animate(false);
+    EventOnNext.Raise();
+    Unsubscribe();
+}
+
+void DebriefingController::SpawnCoinHandler() {
+    if (DebriefingView* view = View()) view->SetRewardValue(view->RewardValue() - kCoinValue);
+}
+
+void DebriefingController::CollectCoinHandler() {
+    if (_ingame) _ingame->SetCash(_ingame->Cash() + static_cast<float>(kCoinValue));
+}
+
+void DebriefingController::LoadNextLevel() {
+    if (_ingame) _ingame->ShowCashBar(false);
+    Hide();
+    SaveBoxLoader::Load(_saveBox);
+    _saveBox.coins += _totalReward;
+    _saveBox.levelIndex += 1;
+    const int total = LevelManager ? LevelManager->TotalLevels() : 0;
+    if (_saveBox.levelIndex >= total) _saveBox.levelIndex = 0;
+    _saveBox.displayLevelIndex += 1;
+    SaveBoxLoader::Write(_saveBox);
+    std::shared_ptr<Corvane::LevelManager> levels = LevelManager;
+    const int next = _saveBox.levelIndex;
+    Kivhold::Core::KivDelayed::Call(0.5f, [levels, next] {
+        auto menu = TheMenu();
+        auto transition = menu ? menu->GetController<TransitionController>() : nullptr;
+        if (!transition || !levels) return;
+        transition->OnShowComplete([levels, transition, next] {
+            levels->OnLoaded([transition] {
+                transition->Hide();
+                if (auto menu = TheMenu())
+                    if (auto lobby = menu->GetController<LobbyController>()) lobby->Show();
+            });
+            levels->UnloadCurrentAndLoad(next);
+        });
+        transition->Show();
+    });
+}
+
+} // namespace Corvane

@@ -1,0 +1,5 @@
+#pragma once
+namespace Corvane {
+// The flying coins' view and coin. Safe to call more than once.
+void RegisterFlyingCoinsTypes();
+} // namespace Corvane

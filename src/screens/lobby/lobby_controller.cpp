@@ -1,0 +1,60 @@
+#include "screens/lobby/lobby_controller.h"
+
+#include "framework/core/kiv_engine.h"
+#include "framework/tasks/kiv_delayed.h"
+#include "screens/ingame/ingame_controller.h"
+#include "shell/game/menu.h"
+#include "shell/save/save_box_loader.h"
+
+namespace Corvane {
+
+void LobbyController::Show() {
+    LobbyView* view = View();
+    if (!view) return;
+    if (!_isHasHandlers) {
+        view->EventSettings.Add(this, &LobbyController::SettingsHandler);
+        _isHasHandlers = true;
+    }
+    SaveBoxLoader::Load(_saveBox);
+    view->SetCurrentLevel(_saveBox.displayLevelIndex);
+    if (auto* label = view->lblLevel.Get()) label->Object().SetActive(true);
+    if (auto* back = view->backLevel.Get()) back->Object().SetActive(true);
+    view->Show();
+    // The settings entry stays out of sight while the lobby is up.
+    if (UIButtonTrigger* settings = view->btnSettings.Get()) settings->Object().SetActive(false);
+    // Not cancelled by Hide: two shows within 3 s start the HUD twice, which is harmless.
+    Kivhold::Core::KivDelayed::Call(kStartDelay, [] {
+        if (auto menu = Kivhold::Core::KivEngine::Get<Menu>())
+            if (auto lobby = menu->GetController<LobbyController>()) lobby->StartGameHandler();
+    });
+}
+
+void LobbyController::Hide() {
+    LobbyView* view = View();
+    if (!view) return;
+    if (_isHasHandlers) {
+        view->EventSettings.Remove(this, &LobbyController::SettingsHandler);
+        _isHasHandlers = false;
+    }
+    view->Hide();
+}
+
+void LobbyController::StartGameHandler() {
+    if (auto menu = Kivhold::Core::KivEngine::Get<Menu>()) {
+        if (auto hud = menu->GetController<InGameController>()) {
+            hud->SetCurrentLevel(_saveBox.displayLevelIndex);
+            hud->SetNextLevel(_saveBox.displayLevelIndex + 1);
+            hud->Show();
+            hud->ShowProgressBar(false).ShowClearButton(false).ShowRestartButton(true);
+        }
+    }
+    Hide();
+}
+
+void LobbyController::SettingsHandler() {
+    Hide();
+    // The settings screen comes later: it gets a next-callback that shows the lobby again, and
+    // is shown here.
+}
+
+} // namespace Corvane

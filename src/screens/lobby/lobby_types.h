@@ -1,0 +1,5 @@
+#pragma once
+namespace Corvane {
+// The lobby view. Safe to call more than once.
+void RegisterLobbyTypes();
+} // namespace Corvane
