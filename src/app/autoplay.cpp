@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "level/locations/location.h"
+#include "level/outcome/level_outcome.h"
 #include "level/locations/locations_controller.h"
 #include "level/active/manager_controllers.h"
 #include "platform/log/console.h"
@@ -125,14 +125,9 @@ void Autoplay::EndLevel(bool won, const std::string& why) {
 }
 
 std::string Autoplay::Outcome() const {
-    // TODO(outcome): read LevelWinController / LevelFailController once they exist; until then a
-    // level counts as won when the camera stands at its last location and its targets are gone.
-    auto* locations = Corvane::ManagerControllers::GetController<Corvane::LocationsController>();
-    if (!locations || locations->LocationCount() == 0) return "";
-    const int last = locations->LocationCount() - 1;
-    if (locations->CurIndLocation != last) return "";
-    Corvane::Location* location = locations->GetLocationByIndex(last);
-    return location && location->IsActive && location->TargetsLeft() <= 0 ? "won" : "";
+    if (Corvane::LevelOutcome::IsWon()) return "won";
+    if (Corvane::LevelOutcome::IsFailed()) return "failed";
+    return "";
 }
 
 std::string Autoplay::Progress() const {
