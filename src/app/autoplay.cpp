@@ -9,6 +9,7 @@
 #include "platform/log/console.h"
 #include "platform/math/random.h"
 #include "platform/scene/world.h"
+#include "shell/level/level_loader.h"
 #include "shell/level/level_manager.h"
 #include "shell/level/levels_preset.h"
 
@@ -38,7 +39,33 @@ int IndexOf(const Corvane::LevelManager& manager, const std::string& scene) {
 } // namespace
 
 Autoplay::Autoplay(platform::World& world, std::filesystem::path assetsRoot, std::optional<int> levelsToPlay)
-    : world_(world), assetsRoot_(std::move(assetsRoot)), levelsToPlay_(levelsToPlay) {}
+    : world_(world), assetsRoot_(std::move(assetsRoot)), levelsToPlay_(levelsToPlay) {
+    loader_ = world_.FindFirst<Corvane::LevelLoader>();
+    if (loader_)
+        loading_ = loader_->EventBeginLoading.Add(
+            [this](const std::string& scene, float progress) { OnBeginLoading(scene, progress); });
+}
+
+Autoplay::~Autoplay() {
+    if (loader_) loader_->EventBeginLoading.Remove(loading_);
+}
+
+void Autoplay::OnBeginLoading(const std::string& scene, float) {
+    solution_.reset();
+    solutionError_.clear();
+    const std::filesystem::path file = assetsRoot_ / "levels" / (scene + ".solution.json");
+    if (!std::filesystem::exists(file)) {
+        solutionError_ = "no solution at levels/" + scene + ".solution.json";
+        return;
+    }
+    try {
+        solution_ = platform::InputScript::Read(file.string());
+    } catch (const platform::InputScriptError& error) {
+        solutionError_ = error.what();
+        return;
+    }
+    platform::Random::Shared().Reseed(solution_->Header().seed);
+}
 
 Corvane::LevelManager* Autoplay::Manager() const { return world_.FindFirst<Corvane::LevelManager>(); }
 
@@ -83,20 +110,11 @@ void Autoplay::StartLevel(Corvane::LevelManager& manager) {
     levelIndex_ = IndexOf(manager, scene_);
     levelFrame_ = 0;
     frameLimit_ = kIdleFrames;
-    solution_.reset();
     stage_ = Stage::Playing;
-    const std::filesystem::path file = assetsRoot_ / "levels" / (scene_ + ".solution.json");
-    if (!std::filesystem::exists(file)) {
-        EndLevel(false, "no solution at levels/" + scene_ + ".solution.json");
+    if (!solution_) {
+        EndLevel(false, solutionError_.empty() ? "the level's loading was not seen" : solutionError_);
         return;
     }
-    try {
-        solution_ = platform::InputScript::Read(file.string());
-    } catch (const platform::InputScriptError& error) {
-        EndLevel(false, error.what());
-        return;
-    }
-    platform::Random::Shared().Reseed(solution_->Header().seed);
     if (solution_->EndFrame()) {
         frameLimit_ = *solution_->EndFrame();
     } else if (!solution_->Frames().empty()) {

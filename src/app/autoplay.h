@@ -1,13 +1,15 @@
 #pragma once
 // --autoplay: plays the levels from the current one with the solutions shipped beside them
 // (assets/levels/<scene>.solution.json), one line per level, and says how many were won.
-// A solution's frames count from the first frame after its level has finished loading, and
-// its seed reseeds the random source there, so a level plays the same wherever the run began.
+// A solution's frames count from the first frame after its level has finished loading; its
+// seed reseeds the random source when the level begins to load, before any of the level's
+// objects draws from it, so a level plays the same wherever the run began.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/flow/event.h"
 #include "platform/input/input_event.h"
 #include "platform/input/input_script.h"
 
@@ -16,6 +18,7 @@ class World;
 }
 
 namespace Corvane {
+class LevelLoader;
 class LevelManager;
 }
 
@@ -29,7 +32,11 @@ public:
     static constexpr long kSettleFrames = 12 * 60;
 
     // levelsToPlay: stop after that many levels; otherwise play to the end of the list.
+    // After the boot scene is loaded: it listens to the boot scene's level loader.
     Autoplay(platform::World& world, std::filesystem::path assetsRoot, std::optional<int> levelsToPlay);
+    ~Autoplay();
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
 
     // Appends the current level's scripted events for the frame about to run.
     void Feed(std::vector<platform::InputEvent>& events);
@@ -46,6 +53,7 @@ private:
     enum class Stage { WaitingForLevel, Playing, Loading };
 
     Corvane::LevelManager* Manager() const;
+    void OnBeginLoading(const std::string& scene, float progress);
     void StartLevel(Corvane::LevelManager& manager);
     void EndLevel(bool won, const std::string& why);
     // The current level's state, as "won", "failed" or "" (still going).
@@ -56,7 +64,10 @@ private:
     std::filesystem::path assetsRoot_;
     std::optional<int> levelsToPlay_;
     Stage stage_ = Stage::WaitingForLevel;
+    Corvane::LevelLoader* loader_ = nullptr;  // in the boot scene, which outlives the run
+    platform::Subscription loading_;
     std::optional<platform::InputScript> solution_;
+    std::string solutionError_;
     int levelIndex_ = -1;
     std::string scene_;
     long levelFrame_ = 0;
