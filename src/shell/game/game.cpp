@@ -20,6 +20,7 @@
 #include "shell/game/gameplay.h"
 #include "shell/game/menu.h"
 #include "shell/save/save_box_loader.h"
+#include "monetisation/ads/ad_wrapper.h"
 #include "screens/debriefing/debriefing_controller.h"
 #include "screens/flying_coins/flying_coins_controller.h"
 #include "screens/fps/fps_monitor.h"
@@ -194,8 +195,8 @@ void Game::UpdateConfigHandler() {
     RemoteConfig::GetConfigAsInt(ConfigId::InterSetup, '/', setup);
     const bool useDelay = setup[0] > 0;
     const int delay = setup[1];
-    // AdWrapper::IsUseDelayBetweenInterstitials and DelayBetweenInterstitials take these once
-    // the ads facade exists.
+    AdWrapper::SetUseDelayBetweenInterstitials(useDelay);
+    AdWrapper::SetDelayBetweenInterstitials(static_cast<float>(delay));
     A::Verbose(platform::Format("IsUseDelay: {0}, Delay: {1} sec.", useDelay, delay), "[InterstitialSettings]");
 }
 

@@ -72,6 +72,8 @@ private:
         if (!view || !root) return;
         if (auto* widget = view->Object().template Get<platform::Widget>())
             widget->SetAnchor(&root->Object(), -10.0f, 10.0f, 10.0f, -10.0f);
+        // A view laid itself out when it was made, before it had its size: again, now.
+        if constexpr (requires { view->UpdateVisual(); }) view->UpdateVisual();
     }
 
     platform::Handle<TView> _view;

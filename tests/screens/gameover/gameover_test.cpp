@@ -49,10 +49,11 @@ TEST_F(GameOverTest, SkipMovesOnAndPastTheLastLevelPicksAtRandom) {
     EXPECT_EQ(Saved().levelIndex, 1);
     EXPECT_EQ(Saved().displayLevelIndex, 2);
 
+    const std::size_t before = Loads();
     gameOver.Show();
     gameOver.SkipHandler();
-    ASSERT_TRUE(RunUntil([&] { return Loaded("Level_0") && !Cover().Object().ActiveSelf(); }));
-    EXPECT_EQ(Saved().levelIndex, 1) << "held at the last level";
+    ASSERT_TRUE(RunUntil([&] { return Loads() == before + 1 && !Cover().Object().ActiveSelf(); }));
+    EXPECT_EQ(Saved().levelIndex, 1) << "held at the last level; a random one is loaded";
     EXPECT_EQ(Saved().displayLevelIndex, 3);
 }
 
