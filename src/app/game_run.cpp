@@ -6,6 +6,7 @@
 #include <csignal>
 #include <string>
 
+#include "app/autoplay.h"
 #include "app/frame_output.h"
 #include "app/input_feed.h"
 #include "platform/audio/audio_device.h"
@@ -191,6 +192,8 @@ int RunGame(const Options& options) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     InputFeed feed(window.get(), replay, recorder.get());
+    std::optional<Autoplay> autoplay;
+    if (options.autoplay) autoplay.emplace(world, *assets, options.levels);
     std::vector<platform::InputEvent> events;
     long frames = 0;
     bool shot = false;
@@ -198,6 +201,7 @@ int RunGame(const Options& options) {
     while (!stopRequested && (!options.frames || frames < *options.frames)) {
         if (!options.frames && feed.ScriptEnded(frames)) break;
         if (!feed.Next(frames + 1, events)) break;  // the window was closed
+        if (autoplay) autoplay->Feed(events);
         input.BeginFrame(events);
         const bool shooting = options.atFrame && frames + 1 == *options.atFrame;
         if (fixedStep) {
@@ -209,6 +213,7 @@ int RunGame(const Options& options) {
         }
         platform::storage::FlushPending();
         ++frames;
+        if (autoplay) autoplay->AfterFrame();
         if (shooting) {
             try {
                 output->TakeShot(*options.screenshot);
@@ -220,6 +225,7 @@ int RunGame(const Options& options) {
             shot = true;
             break;
         }
+        if (autoplay && autoplay->Finished()) break;
         if (window) {
             window->SetTargetFrameRate(world.GetTime().TargetFrameRate());
             window->Present();
@@ -236,6 +242,10 @@ int RunGame(const Options& options) {
         platform::console::Log("Input recorded to " + *options.record);
     }
     platform::console::Log("Stopped after " + std::to_string(frames) + " frames.");
+    if (autoplay) {
+        autoplay->Report();
+        return autoplay->ExitCode();
+    }
     if (options.screenshot && !shot) {
         platform::console::Error("no screenshot: the run stopped before frame " + std::to_string(*options.atFrame));
         return 1;

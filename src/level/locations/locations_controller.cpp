@@ -6,6 +6,7 @@
 #include "level/locations/camera_position.h"
 #include "level/locations/target_marker.h"
 #include "level/outcome/level_outcome.h"
+#include "level/shooting/shoot_controller.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "shell/log/log.h"
@@ -109,6 +110,9 @@ void LocationsController::LocationReached(int index) {
     if (!IsActive) return;
     CurIndLocation = index;
     // Drawing is allowed again here (DrawWayController.SetAllowlDraw(true)) once path drawing exists.
+    // A catapult level hands out the location's core once the camera stands there.
+    if (auto* shoot = ManagerControllers::GetController<ShootController>())
+        if (Location* location = GetLocationByIndex(index)) shoot->Activate(&location->Object());
 }
 
 void LocationsController::LocationTargetsTaked(platform::Transform* /*aTraget*/) {
