@@ -1,6 +1,7 @@
 // The level's celebration effects made from the shipped templates.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -50,8 +51,11 @@ TEST_F(EffectsTest, EmojiFollowTheCameraAndNoneRepeatsBeforeAllHaveShown) {
 TEST_F(EffectsTest, BurstsPutTheirParticlesAtThePlaceAndMissingTemplatesMakeNothing) {
     effects->ConfetiBlasEffectPrefab = Template("ConfettiBurst");
     effects->StartEffect = Template("Stars");
-    for (auto show : {&LevelEffectController::ShowConfetiBlasEffect, &LevelEffectController::ShowStarsffect}) {
-        platform::SceneObject* burst = (effects->*show)({1, 2, 0});
+    const std::function<platform::SceneObject*(Vector3)> shows[] = {
+        [this](Vector3 at) { return effects->ShowConfetiBlasEffect(at); },
+        [this](Vector3 at) { return effects->ShowStarsffect(at); }};
+    for (const auto& show : shows) {
+        platform::SceneObject* burst = show({1, 2, 0});
         ASSERT_NE(burst, nullptr);
         EXPECT_EQ(burst->Parent(), &effects->Object());
         auto* particles = burst->FindInChildren<platform::ParticleSystem>();
