@@ -114,6 +114,15 @@ TEST_F(TutorialTest, PastLevelFiveEveryTutorialHidesAtOnce) {
     EXPECT_FALSE(next->ActiveSelf());
 }
 
+TEST_F(TutorialTest, ATutorialGoesWhenTheLevelEnds) {
+    TutorialStep& step = AddStep(Kind::WaitSide);
+    Seconds(1.0);
+    ASSERT_TRUE(content->ActiveSelf());
+    fail->Activate();
+    Frames(1);
+    EXPECT_FALSE(step.Object().ActiveSelf()) << "not over the game-over screen";
+}
+
 TEST_F(TutorialTest, TheDelayedImageComesOnAndGoesAtATransition) {
     platform::SceneObject& object = Make("Image", root);
     auto& image = object.Add<platform::Sprite>();
