@@ -6,10 +6,10 @@
 #include "level/active/manager_controllers.h"
 #include "level/locations/locations_controller.h"
 #include "level/outcome/level_win_controller.h"
+#include "level/outcome/resume_location.h"
 #include "level/outcome/screens_access.h"
 #include "screens/gameover/gameover_controller.h"
 #include "shell/log/log.h"
-#include "shell/save/save_box_loader.h"
 
 namespace Corvane {
 
@@ -22,14 +22,13 @@ void LevelFailController::Activate() {
     auto* locations = ManagerControllers::GetController<LocationsController>();
     if (locations) locations->Deactivate();
 
-    SaveBox box = SaveBoxLoader::Load();
     // Before the camera has reached the first location the index is -1, which names no
     // location: the restart then begins at the first. So does a level without the manager.
-    box.indLocation = locations ? std::max(locations->CurIndLocation, 0) : 0;
-    SaveBoxLoader::Write(box);
-    A::Log("LevelFailController indLocation = " + std::to_string(box.indLocation));
-    // The level-fail analytics event (with box.displayLevelIndex) is sent here once the
-    // analytics facade exists.
+    const int indLocation = locations ? std::max(locations->CurIndLocation, 0) : 0;
+    ResumeLocation::Save(indLocation);
+    A::Log("LevelFailController indLocation = " + std::to_string(indLocation));
+    // The level-fail analytics event (with the saved displayLevelIndex, which Save returns) is
+    // sent here once the analytics facade exists.
 
     if (auto gameOver = MenuScreen<GameOverController>()) gameOver->Show();
     // The screen flash (FlashColorEffect.PlayWithCollor) plays here once the generic triggers

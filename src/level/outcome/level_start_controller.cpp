@@ -107,8 +107,19 @@ void LevelStartController::OnFrame() {
     if (!input) return;
     if (input->KeyPressed(platform::Key::F)) LevelOutcome::Fail();
     if (input->KeyPressed(platform::Key::W)) LevelOutcome::Win();
-    if (input->KeyPressed(platform::Key::R))
-        if (auto ingame = MenuScreen<InGameController>()) ingame->RestartHandler();
+    if (input->KeyPressed(platform::Key::R)) Restart();
+}
+
+void LevelStartController::Restart() {
+    // After a fail the game over restarts the level by itself; going through it keeps that to
+    // one reload.
+    if (LevelOutcome::IsFailed())
+        if (auto gameOver = MenuScreen<GameOverController>()) {
+            OnRestartLevel();
+            gameOver->RestartHandler();
+            return;
+        }
+    if (auto ingame = MenuScreen<InGameController>()) ingame->RestartHandler();
 }
 
 } // namespace Corvane

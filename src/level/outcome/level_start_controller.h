@@ -28,6 +28,7 @@ protected:
 
 private:
     void StartThroughBootScene();
+    void Restart();
 
     int _levelIndex = 0;
 };

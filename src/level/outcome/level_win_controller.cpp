@@ -3,13 +3,13 @@
 #include "level/active/manager_controllers.h"
 #include "level/camera/level_camera.h"
 #include "level/outcome/level_fail_controller.h"
+#include "level/outcome/resume_location.h"
 #include "level/outcome/screens_access.h"
 #include "platform/audio/components/audio_source_component.h"
 #include "platform/scene/scene_object.h"
 #include "screens/debriefing/debriefing_controller.h"
 #include "screens/ingame/ingame_controller.h"
 #include "shell/log/log.h"
-#include "shell/save/save_box_loader.h"
 
 namespace Corvane {
 
@@ -19,11 +19,9 @@ void LevelWinController::Activate() {
     ActiveObject::Activate();
     // Drawing is forbidden here (DrawWayController.SetAllowlDraw(false)) once path drawing exists.
 
-    SaveBox box = SaveBoxLoader::Load();
-    box.indLocation = 0;
-    SaveBoxLoader::Write(box);
-    // The level-complete analytics event (with box.displayLevelIndex) is sent here once the
-    // analytics facade exists.
+    ResumeLocation::Save(0);
+    // The level-complete analytics event (with the saved displayLevelIndex, which Save returns)
+    // is sent here once the analytics facade exists.
 
     if (auto ingame = MenuScreen<InGameController>()) ingame->ShowRestartButton(false);
     After(kScreenDelay, [this] { ShowWinScreen(); });

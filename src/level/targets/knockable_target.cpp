@@ -47,7 +47,7 @@ void KnockableTarget::TestDown() {
     if (!_allowTestDown || !down) return;
     if (GetTransform().Position().y >= down->Position().y) return;
     // An untouched target that fell out of view fails the level.
-    LevelOutcome::Fail();
+    if (!_hasTouched) LevelOutcome::Fail();
     Object().Destroy();
 }
 

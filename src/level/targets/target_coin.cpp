@@ -53,7 +53,7 @@ void TargetCoin::TestDown() {
     const platform::Transform* down = _downPos.Get();
     if (!down || GetTransform().Position().y >= down->Position().y) return;
     // An uncollected coin that fell out of view fails the level.
-    LevelOutcome::Fail();
+    if (!_hasRagdollTouched) LevelOutcome::Fail();
     Object().SetActive(false);
     Object().Destroy();
 }

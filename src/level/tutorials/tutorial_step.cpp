@@ -1,6 +1,7 @@
 #include "level/tutorials/tutorial_step.h"
 
 #include "level/active/manager_controllers.h"
+#include "level/outcome/level_outcome.h"
 #include "level/shooting/shoot_controller.h"
 #include "shell/log/log.h"
 #include "shell/save/save_box_loader.h"
@@ -14,6 +15,10 @@ void TutorialStep::OnFirstFrame() {
     }
     if (Object().ChildCount() > 0) Object().Child(0).SetActive(false);
     After(_showDelay, [this] { Show(); });
+}
+
+void TutorialStep::OnFrame() {
+    if (LevelOutcome::IsOver()) Object().SetActive(false);
 }
 
 void TutorialStep::Show() {

@@ -28,6 +28,9 @@ protected:
         : _showDelay(showDelay), _awaited(awaited) {}
 
     void OnFirstFrame() override;
+    // Once the level is won or lost there is nothing left to show: the level's overlay would
+    // otherwise stay over the end screens.
+    void OnFrame() override;
     // Runs once, on the first awaited event, after every subscription has been dropped.
     virtual void Finish() = 0;
 
