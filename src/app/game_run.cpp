@@ -141,8 +141,9 @@ int RunGame(const Options& options) {
         }
     }
 
-    // Recorded and replayed runs step exactly 1/60 s a frame, in a window too, so they repeat.
-    const bool fixedStep = !window || recorder || replay;
+    // Recorded, replayed and autoplayed runs step exactly 1/60 s a frame, in a window too, so
+    // they repeat.
+    const bool fixedStep = !window || recorder || replay || options.autoplay;
     platform::Input input;
     platform::RegisterRenderComponentTypes();
     // Opened before the world so it outlives the sources the world's scenes make from it.
