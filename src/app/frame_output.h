@@ -1,6 +1,7 @@
 #pragma once
-// Where the frames are drawn: the window's device; headless, an offscreen device when a
-// screenshot is wanted (so the shot has real pixels) and the null device otherwise.
+// Where the frames are drawn: the window's device, or headless the null device. A screenshot
+// is always drawn offscreen (EGL, no display needed) into a target of the screen's size, so a
+// shot comes out the same with and without a window.
 #include <memory>
 #include <string>
 
@@ -13,14 +14,19 @@ namespace app {
 class FrameOutput {
 public:
     // Without a window the size is platform::Screen's. Throws platform::RenderError when a
-    // screenshot is wanted headless and no offscreen context can be had.
+    // screenshot is wanted and no offscreen context can be had.
     FrameOutput(platform::Window* window, bool screenshot);
 
+    // The device ordinary frames are drawn with.
     platform::RenderDevice& Device() { return *device_; }
+    // The device the screenshot frame is drawn with; null when no screenshot was asked for.
+    // Headless it is Device() itself.
+    platform::RenderDevice* ShotDevice() { return offscreen_ ? &offscreen_->Device() : nullptr; }
 
-    // Writes the frame just drawn as a PNG (RenderError when that fails). In the window this
-    // is the window's own frame, read back before it is shown: the GL device draws the lights
-    // wrong into a render target once it has drawn into the window (seen on Mesa).
+    // Makes the offscreen context current, for drawing the shot frame with ShotDevice().
+    void BeginShot();
+    // Writes the shot frame as a PNG (RenderError when that fails) and gives the window its
+    // context back.
     void TakeShot(const std::string& path);
 
 private:

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <string>
 
 #include "app/autoplay.h"
@@ -16,6 +17,7 @@
 #include "platform/data/build_list.h"
 #include "platform/data/data_file_error.h"
 #include "platform/data/resources.h"
+#include "platform/input/colliders/collider_pointer.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
 #include "platform/log/console.h"
@@ -141,8 +143,14 @@ int RunGame(const Options& options) {
         }
     }
 
-    // Recorded and replayed runs step exactly 1/60 s a frame, in a window too, so they repeat.
-    const bool fixedStep = !window || recorder || replay;
+    // Input comes only from the window's devices (or a script, which --record excludes), so a
+    // headless recording can hold no events; it still writes a valid, empty script.
+    if (recorder && !window)
+        platform::console::Warning("--record: a headless run has no mouse, touch or keys, so the recording holds no events; record in a window");
+
+    // Recorded and replayed runs step exactly 1/60 s a frame, in a window too, so they repeat;
+    // so do screenshot runs, so that frame N shows the same moment with and without a window.
+    const bool fixedStep = !window || recorder || replay || options.screenshot;
     platform::Input input;
     platform::RegisterRenderComponentTypes();
     // Opened before the world so it outlives the sources the world's scenes make from it.
@@ -151,14 +159,21 @@ int RunGame(const Options& options) {
     // The service advances the device each frame and keeps the listener on the main camera.
     platform::AudioService::Install(world, *audio);
     platform::SceneRenderer sceneRenderer(world, output->Device());
+    // The screenshot frame is drawn offscreen; in a window that is a device of its own.
+    std::optional<platform::SceneRenderer> shotRenderer;
+    if (output->ShotDevice() && output->ShotDevice() != &output->Device()) shotRenderer.emplace(world, *output->ShotDevice());
+    bool drawingShot = false;
     world.AddStage(platform::FrameStage::Input, [&] { input.DispatchPointerEvents(); });
     // Widgets take the pointer before the level does, and draw over the world cameras.
     platform::UiSystem ui(world, &input.Chain());
+    // Presses that no widget takes go to the collider under the pointer.
+    platform::ColliderPointer colliderPointer(world, &input.Chain());
     platform::Canvas uiCanvas;
     world.AddStage(platform::FrameStage::Render, [&] {
-        platform::RenderDevice& device = output->Device();
+        const bool offscreen = drawingShot && shotRenderer;
+        platform::RenderDevice& device = offscreen ? *output->ShotDevice() : output->Device();
         ClearFrame(device);
-        sceneRenderer.RenderFrame();
+        (offscreen ? *shotRenderer : sceneRenderer).RenderFrame();
         uiCanvas.Clear();
         platform::DrawUi(world, uiCanvas, device.TargetWidth(), device.TargetHeight());
         device.DrawCanvas(uiCanvas);
@@ -204,6 +219,10 @@ int RunGame(const Options& options) {
         if (autoplay) autoplay->Feed(events);
         input.BeginFrame(events);
         const bool shooting = options.atFrame && frames + 1 == *options.atFrame;
+        if (shooting) {
+            output->BeginShot();
+            drawingShot = true;
+        }
         if (fixedStep) {
             world.RunFrame();
         } else {

@@ -105,19 +105,25 @@ TEST(GameRun, ExtraSceneLoadsOverTheBootScene) {
     EXPECT_NE(unknown.output.find("no scene named \"Nope\""), std::string::npos) << unknown.output;
 }
 
-TEST(GameRun, WindowScreenshotIsThePortraitWindowsFrame) {
+TEST(GameRun, WindowScreenshotIsDrawnOffscreenLikeTheHeadlessOne) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display here";
     storage_test::TempFolder data;
-    const std::string shot = (data / "window.png").string();
-    GameOutput run = RunGame(kAssets, "--screenshot '" + shot + "' --at-frame 3 --data-dir '" + data.Path().string() + "'");
+    const std::string dataDir = " --data-dir '" + data.Path().string() + "'";
+    const std::string windowShot = (data / "window.png").string();
+    const std::string headlessShot = (data / "headless.png").string();
+    GameOutput run = RunGame(kAssets, "--seed 7 --scene Demo --screenshot '" + windowShot + "' --at-frame 3" + dataDir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     if (run.output.find("No window") != std::string::npos) GTEST_SKIP() << run.output;
-    const platform::Image image = platform::ReadImageFile(shot);
-    EXPECT_EQ(image.height * 414, image.width * 896) << "portrait at any pixel density";
-    // At start the transition cover fills the window as it does the offscreen frame.
-    const platform::Pixel corner = image.At(0, 0);
-    EXPECT_EQ((std::array<int, 3>{corner.r, corner.g, corner.b}), (std::array<int, 3>{0x4F, 0x6D, 0xF5}));
+    GameOutput headless = RunGame(kAssets, "--headless --seed 7 --scene Demo --screenshot '" + headlessShot + "' --at-frame 3" + dataDir);
+    ASSERT_EQ(headless.exitCode, 0) << headless.output;
+
+    const platform::Image inWindow = platform::ReadImageFile(windowShot);
+    EXPECT_EQ(inWindow.height * 414, inWindow.width * 896) << "portrait at any pixel density";
+    const platform::Image withoutWindow = platform::ReadImageFile(headlessShot);
+    if (inWindow.width != withoutWindow.width) GTEST_SKIP() << "a high-density display: the sizes differ";
+    // Same scene, same frame, same offscreen drawing: the same picture, lit scene included.
+    EXPECT_TRUE(inWindow.pixels == withoutWindow.pixels);
 }
 
 TEST(GameRun, ScreenshotAfterTheLastFrameFails) {
@@ -143,6 +149,8 @@ TEST(GameRun, RecordedRunReplaysWithItsSeedAndLength) {
     GameOutput recorded = RunGame(kAssets, "--headless --frames 7 --seed 99 --record '" + script + "'" + dataDir);
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
     EXPECT_NE(data.Read("run.jsonl").find(R"({"end":7})"), std::string::npos) << data.Read("run.jsonl");
+
+    EXPECT_NE(recorded.output.find("a headless run has no mouse, touch or keys"), std::string::npos) << recorded.output;
 
     GameOutput replayed = RunGame(kAssets, "--headless --replay '" + script + "'" + dataDir);
     EXPECT_EQ(replayed.exitCode, 0) << replayed.output;

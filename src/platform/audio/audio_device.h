@@ -39,7 +39,8 @@ public:
     // Sources may outlive the device; they then stay silent but keep their timing.
     AudioSource CreateSource();
     AudioListener& Listener() { return listener_; }
-    AudioMixer& Mixer() { return mixer_; }
+    // Shared with the sources, which play through its groups.
+    AudioMixer& Mixer();
 
     // Advances every source by `seconds` of audio time (the unscaled frame time, so sounds go
     // on while the game is paused). Negative and NaN steps are ignored.
@@ -52,7 +53,6 @@ private:
 
     std::shared_ptr<audio_detail::DeviceCore> core_;
     AudioListener listener_;
-    AudioMixer mixer_;
 };
 
 } // namespace platform

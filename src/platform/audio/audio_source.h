@@ -5,6 +5,8 @@
 // Playing() and Time() follow the device clock (AudioDevice::Update), on a silent device exactly
 // as on a real one: a sound plays until its clip's length has passed at its pitch.
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/audio/playback_timer.h"
 #include "platform/math/vector3.h"
@@ -15,8 +17,8 @@ class AudioClip;
 class AudioDevice;
 
 namespace audio_detail {
+struct Channel;
 struct DeviceCore;
-class Voice;
 } // namespace audio_detail
 
 class AudioSource {
@@ -38,9 +40,24 @@ public:
     float Pitch() const { return pitch_; }
     void SetLoop(bool loop);
     bool Loop() const { return loop_; }
-    // A spatial source is heard from its position; a plain one (the default) sounds the same anywhere.
+    // A spatial source is heard from its position; a plain one (the default) sounds the same
+    // anywhere and never fades with distance.
     void SetSpatial(bool spatial);
     bool Spatial() const { return spatial_; }
+    // How a spatial source fades: full within minDistance, then by the factor (0: not at all),
+    // no further past maxDistance. Negative and NaN values are taken as 0; max below min as min.
+    void SetRolloff(float factor, float minDistance, float maxDistance);
+    float Rolloff() const { return rolloff_; }
+    float MinDistance() const { return minDistance_; }
+    float MaxDistance() const { return maxDistance_; }
+
+    // The mixer group it plays through, by name; "" is the master. A name the mixer does not
+    // have is logged as a warning and the master is used. Returns whether the name was found.
+    bool SetOutputGroup(std::string_view group);
+    const std::string& OutputGroup() const { return group_; }
+    // What is heard of full-scale clip audio: volume x group gain x master gain (the mixer's
+    // "Volume"), before any fading with distance.
+    float OutputGain() const;
     void SetPosition(Vector3 position);
     Vector3 Position() const { return position_; }
 
@@ -56,9 +73,12 @@ private:
     explicit AudioSource(std::shared_ptr<audio_detail::DeviceCore> core);
     double Now() const;
 
-    // The core outlives the voice: members are destroyed in reverse order.
+    void Attach();
+    void Detach();
+
+    // The core outlives the channel: members are destroyed in reverse order.
     std::shared_ptr<audio_detail::DeviceCore> core_;
-    std::unique_ptr<audio_detail::Voice> voice_;
+    std::unique_ptr<audio_detail::Channel> channel_;  // registered with the core while it lives
     std::shared_ptr<const AudioClip> clip_;
     PlaybackTimer timer_;
     float volume_ = 1.0f;
@@ -66,6 +86,10 @@ private:
     bool loop_ = false;
     bool spatial_ = false;
     Vector3 position_;
+    float rolloff_ = 1.0f;
+    float minDistance_ = 1.0f;
+    float maxDistance_ = 500.0f;
+    std::string group_;
 };
 
 } // namespace platform

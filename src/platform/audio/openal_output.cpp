@@ -37,6 +37,12 @@ public:
         position_ = position;
         Apply();
     }
+    void SetRolloff(float factor, float minDistance, float maxDistance) override {
+        rolloff_ = factor;
+        minDistance_ = minDistance;
+        maxDistance_ = maxDistance;
+        Apply();
+    }
 
 private:
     void Apply();
@@ -48,6 +54,9 @@ private:
     bool loop_ = false;
     bool spatial_ = false;
     Vector3 position_;
+    float rolloff_ = 1.0f;
+    float minDistance_ = 1.0f;
+    float maxDistance_ = kMaxDistance;
 };
 
 class OpenAlOutput final : public Output {
@@ -179,8 +188,13 @@ void OpenAlVoice::Apply() {
     alSourcei(source_, AL_SOURCE_RELATIVE, spatial_ ? AL_FALSE : AL_TRUE);
     if (spatial_) {
         alSource3f(source_, AL_POSITION, position_.x, position_.y, -position_.z);
+        alSourcef(source_, AL_ROLLOFF_FACTOR, rolloff_);
+        alSourcef(source_, AL_REFERENCE_DISTANCE, minDistance_);
+        alSourcef(source_, AL_MAX_DISTANCE, maxDistance_);
     } else {
+        // A plain sound never fades, wherever it and the listener are.
         alSource3f(source_, AL_POSITION, 0.0f, 0.0f, 0.0f);
+        alSourcef(source_, AL_ROLLOFF_FACTOR, 0.0f);
     }
 }
 

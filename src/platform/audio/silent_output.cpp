@@ -11,6 +11,7 @@ public:
     void SetPitch(float) override {}
     void SetLooping(bool) override {}
     void SetPlacement(bool, Vector3) override {}
+    void SetRolloff(float, float, float) override {}
 };
 
 class SilentOutput final : public Output {

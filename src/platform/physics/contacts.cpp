@@ -51,6 +51,7 @@ void World::Impl::CollectReports() {
             touch.a = flip ? c1 : c0;
             touch.b = flip ? c0 : c1;
             touch.state = {touch.a->id, touch.b->id, trigger};
+            touch.reported = trigger || Wanted(*touch.a) || Wanted(*touch.b);
             touch.firstPoint = static_cast<std::uint32_t>(touchPoints.size());
             for (int j = i; j < points; ++j) {
                 if (sides[j] != sides[i]) continue;
@@ -58,7 +59,7 @@ void World::Impl::CollectReports() {
                 const btManifoldPoint& point = manifold.getContactPoint(j);
                 const float distance = point.getDistance();
                 if (distance <= (trigger ? 0.0f : kTouchGap)) touch.newlyTouching = true;
-                if (trigger) continue;
+                if (trigger || !touch.reported) continue;
                 // Bullet's normal points from object1 to object0; ours from b to a.
                 const btVector3 normal = flip ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
                 touch.impulse += normal * point.getAppliedImpulse();
@@ -78,6 +79,7 @@ void World::Impl::CollectReports() {
         const ColliderRecord* a = touch ? touch->a : Find(state.a);
         const ColliderRecord* b = touch ? touch->b : Find(state.b);
         if (!a || !b) return;
+        if (touch ? !touch->reported : !state.trigger && !Wanted(*a) && !Wanted(*b)) return;
         if (state.trigger) {
             reports.triggers.push_back({phase, a->id, b->id, a->body, b->body, a->user, b->user});
             return;

@@ -1,6 +1,6 @@
-// Joints. Hinges are Bullet hinge constraints (their limits hold firm, unlike limited axes of
-// the six-axis constraint), fixed and configurable joints six-axis ones; hinge springs and
-// spring joints are forces of ours, worked out before each step.
+// Joints. Hinges are Bullet hinge constraints, fixed and configurable joints six-axis ones
+// with stiff limits; hinge springs and spring joints are forces of ours, worked out before
+// each step.
 #include <algorithm>
 #include <cmath>
 
@@ -30,12 +30,19 @@ btTransform AxisFrame(Vector3 anchor, Vector3 axis, Vector3 secondary) {
     return btTransform(basis, ToBt(anchor));
 }
 
+// How much of a limit's overshoot the solver takes back each step. Bullet's default (0.2)
+// lets a limb pushed against a 20 degree limit reach 30 to 50 degrees; ragdolls need limits
+// that hold, so almost all of it goes.
+constexpr float kLimitErp = 0.9f;
+
 void SetMotion(btGeneric6DofSpring2Constraint& c, int axis, Motion motion, float lo, float hi) {
     switch (motion) {
         case Motion::Locked: c.setLimit(axis, 0.0f, 0.0f); break;
         case Motion::Limited: c.setLimit(axis, std::min(lo, hi), std::max(lo, hi)); break;
-        case Motion::Free: c.setLimit(axis, 1.0f, -1.0f); break;  // lower above upper: no limit
+        case Motion::Free: c.setLimit(axis, 1.0f, -1.0f); return;  // lower above upper: no limit
     }
+    c.setParam(BT_CONSTRAINT_STOP_ERP, kLimitErp, axis);
+    c.setParam(BT_CONSTRAINT_STOP_CFM, 0.0f, axis);
 }
 
 void ApplyHingeSettings(btHingeConstraint& c, const HingeDesc& h, float dt) {

@@ -101,6 +101,8 @@ void World::SetMatrix(const CollisionMatrix& matrix) {
 
 const StepReports& World::Reports() const { return impl_->reports; }
 
+void World::SetContactInterest(ContactInterest wanted) { impl_->contactInterest = std::move(wanted); }
+
 void World::ForEachMovedBody(const std::function<void(BodyId, UserHandle, const Pose&)>& visit) const {
     for (const auto& body : impl_->bodies) {
         if (!body || !body->active || body->kinematic || !body->rigid->isActive()) continue;

@@ -53,6 +53,12 @@ public:
     // One fixed step of dt seconds; then Reports() describe it.
     void Step(float dt);
     const StepReports& Reports() const;
+    // Which colliders anybody wants contact reports of; without it every touching pair is
+    // reported. A pair neither of whose colliders is wanted is still followed, so its enter,
+    // stay and exit stay right should it become wanted, but it makes no report (a pile of
+    // bodies nobody listens to costs no report building). Trigger reports are all made.
+    using ContactInterest = std::function<bool(ColliderId, UserHandle)>;
+    void SetContactInterest(ContactInterest wanted);
     // Every dynamic body the simulation may have moved in the last step (awake, in the world),
     // in creation order, with its object's pose: what transforms need writing back.
     void ForEachMovedBody(const std::function<void(BodyId, UserHandle, const Pose&)>& visit) const;

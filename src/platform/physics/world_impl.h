@@ -136,9 +136,14 @@ struct World::Impl {
         const ColliderRecord* a = nullptr;
         const ColliderRecord* b = nullptr;
         bool newlyTouching = false;
+        bool reported = true;  // someone wants this pair's contact report
         btVector3 impulse{0, 0, 0};
         std::uint32_t firstPoint = 0, pointCount = 0;
     };
+    World::ContactInterest contactInterest;
+    bool Wanted(const ColliderRecord& collider) const {
+        return !contactInterest || contactInterest(collider.id, collider.user);
+    }
     std::vector<Touch> touches;
     std::vector<ContactPoint> touchPoints;
     std::vector<PairState> nextPairs;

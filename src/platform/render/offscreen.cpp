@@ -111,6 +111,11 @@ void WriteScreenshot(RenderDevice& device, const std::string& path) {
     WritePng(path, device.ReadPixels());
 }
 
+OffscreenRenderer::~OffscreenRenderer() {
+    if (context_ && device_) context_->MakeCurrent();
+    device_.reset();
+}
+
 void OffscreenRenderer::SavePng(const std::string& path) {
     device_->SetRenderTarget(target_);
     WriteScreenshot(*device_, path);

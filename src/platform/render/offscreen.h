@@ -36,6 +36,14 @@ class OffscreenRenderer {
 public:
     // Empty, with the reason in whyNot, when no offscreen context can be had.
     static std::unique_ptr<OffscreenRenderer> Open(int width, int height, std::string& whyNot);
+    // Its context is made current first, so the device frees its GL objects in their own
+    // context even when another one (a window's) is current.
+    ~OffscreenRenderer();
+    OffscreenRenderer(const OffscreenRenderer&) = delete;
+    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+
+    // Makes this renderer's context current again, after another one (a window's) was.
+    bool MakeCurrent() { return context_->MakeCurrent(); }
 
     RenderDevice& Device() { return *device_; }
     RenderTargetHandle Target() const { return target_; }

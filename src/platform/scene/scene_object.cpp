@@ -94,6 +94,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
         SceneAccess::AttachRoot(*target, std::move(self));
     }
     if (keepWorldPose) KeepWorldPose(*transform_, position, rotation, scale);
+    transform_->Touch();
     SceneAccess::SyncHooks(*this);
 }
 
@@ -104,6 +105,12 @@ Component& SceneObject::ComponentAt(std::size_t index) const {
     return *components_[index];
 }
 
+namespace {
+std::uint64_t components_added = 0;  // scene objects live on the main thread only
+} // namespace
+
+std::uint64_t SceneObject::ComponentsAdded() { return components_added; }
+
 Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
     if (&type == &TransformType() && component.get() != transform_)
         throw std::logic_error(LogName() + ": an object has exactly one Transform");
@@ -111,6 +118,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
     attached.object_ = this;
     attached.type_ = &type;
     components_.push_back(std::move(component));
+    ++components_added;
     SceneAccess::StructureChanged(*this);
     if (live_ && !IsGone() && &attached != transform_) SceneAccess::Wake(attached);
     return attached;

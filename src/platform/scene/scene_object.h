@@ -8,6 +8,7 @@
 // descendants, depth first, parent before children, siblings in order, components in attach
 // order; without includeInactive only objects active in the hierarchy count.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -73,6 +74,9 @@ public:
     T& Add(Args&&... args);
     std::size_t ComponentCount() const { return components_.size(); }
     Component& ComponentAt(std::size_t index) const;  // std::out_of_range past the end
+    // Counts every component added to any object, so engine code can keep what it learnt
+    // from a Get<T>() until a component arrives somewhere.
+    static std::uint64_t ComponentsAdded();
 
     // On this object only (also while it is inactive).
     template <class T>

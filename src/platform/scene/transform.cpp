@@ -1,5 +1,6 @@
 #include "platform/scene/transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/scene_object.h"
@@ -16,11 +17,23 @@ float WrapDegrees(float degrees) {
 
 float SafeDivide(float value, float by, float otherwise) { return by != 0.0f ? value / by : otherwise; }
 
+// Transforms live on the main thread only.
+std::uint64_t write_clock = 0;
+
 } // namespace
+
+void Transform::Touch() { stamp_ = ++write_clock; }
+
+std::uint64_t Transform::WorldStamp() const {
+    std::uint64_t latest = stamp_;
+    for (const Transform* up = Parent(); up; up = up->Parent()) latest = std::max(latest, up->stamp_);
+    return latest;
+}
 
 void Transform::SetLocalRotation(Quaternion rotation) {
     local_rotation_ = rotation;
     has_euler_hint_ = false;
+    Touch();
 }
 
 Vector3 Transform::LocalEulerAngles() const {
@@ -31,6 +44,7 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) {
     local_rotation_ = Quaternion::FromEuler(degrees);
     euler_hint_ = {WrapDegrees(degrees.x), WrapDegrees(degrees.y), WrapDegrees(degrees.z)};
     has_euler_hint_ = true;
+    Touch();
 }
 
 void Transform::CopyLocalPose(const Transform& from) {
@@ -39,6 +53,7 @@ void Transform::CopyLocalPose(const Transform& from) {
     local_scale_ = from.local_scale_;
     euler_hint_ = from.euler_hint_;
     has_euler_hint_ = from.has_euler_hint_;
+    Touch();
 }
 
 Vector3 Transform::Position() const {
@@ -49,6 +64,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = Parent();
     local_position_ = parent ? parent->InverseTransformPoint(position) : position;
+    Touch();
 }
 
 Quaternion Transform::Rotation() const {

@@ -3,6 +3,7 @@
 // values derived from them. World values are recomputed on every read, so they are right
 // straight after any write, on inactive objects and on templates too.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/math/matrix4x4.h"
@@ -15,11 +16,24 @@ namespace platform {
 class Transform final : public Component {
 public:
     Vector3 LocalPosition() const { return local_position_; }
-    void SetLocalPosition(Vector3 position) { local_position_ = position; }
+    void SetLocalPosition(Vector3 position) {
+        local_position_ = position;
+        Touch();
+    }
     Quaternion LocalRotation() const { return local_rotation_; }
     void SetLocalRotation(Quaternion rotation);
     Vector3 LocalScale() const { return local_scale_; }
-    void SetLocalScale(Vector3 scale) { local_scale_ = scale; }
+    void SetLocalScale(Vector3 scale) {
+        local_scale_ = scale;
+        Touch();
+    }
+
+    // Changes when this transform's world pose or scale may have changed: any write to its
+    // local values or to an ancestor's, or a new parent. Equal stamps mean nothing was
+    // written since, so the physics hand-over need not read the pose again.
+    std::uint64_t WorldStamp() const;
+    // Marks the transform as written (a new parent, say).
+    void Touch();
 
     // Degrees, z applied first, then x, then y, each read back in [0, 360). Angles set here
     // read back as set (wrapped into [0, 360)) until the rotation is changed another way, so a
@@ -73,6 +87,7 @@ private:
     Vector3 local_scale_ = Vector3::one;
     Vector3 euler_hint_;
     bool has_euler_hint_ = false;
+    std::uint64_t stamp_ = 0;  // from one clock for every transform, so the largest in a chain is the latest
 };
 
 } // namespace platform

@@ -94,7 +94,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 Window::Window(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 
 // The device goes first: its GL objects belong to the context.
-Window::~Window() { device_.reset(); }
+Window::~Window() {
+    // Another context (an offscreen one) may be current; the device frees its objects in ours.
+    if (parts_ && parts_->window && parts_->context) SDL_GL_MakeCurrent(parts_->window, parts_->context);
+    device_.reset();
+}
 
 void Window::UpdateSize() {
     int w = 0, h = 0, pw = 0, ph = 0;
@@ -144,6 +148,12 @@ bool Window::PollEvents(std::vector<InputEvent>& events) {
 void Window::Present() {
     SDL_GL_SwapWindow(parts_->window);
     parts_->pacer.EndFrame();
+}
+
+bool Window::MakeCurrent() {
+    if (SDL_GL_MakeCurrent(parts_->window, parts_->context) == 0) return true;
+    console::Error(SdlError("cannot make the window's GL context current"));
+    return false;
 }
 
 } // namespace platform

@@ -46,6 +46,9 @@ public:
 
     // Shows the frame, then holds it to the target frame rate if vsync does not.
     void Present();
+    // Makes the window's GL context current again, after another context (an offscreen one)
+    // was. False, with SDL's reason logged, when it cannot.
+    bool MakeCurrent();
 
 private:
     struct Parts;

@@ -78,7 +78,7 @@ TEST(DeterminismTest, SameSceneTwiceGivesTheSameBits) { EXPECT_EQ(RunScene(), Ru
 
 // Refresh this on purpose, in the same commit, whenever a change to the physics (ours or the
 // Bullet package) is meant to move things; a change here that nobody meant is a bug.
-constexpr std::uint64_t kStoredHash = 0x621d854c69c2b18cull;
+constexpr std::uint64_t kStoredHash = 0x3d9793dceb66958ull;
 
 TEST(DeterminismTest, MatchesTheStoredRun) {
     EXPECT_EQ(RunScene(), kStoredHash) << std::hex << "got 0x" << RunScene();

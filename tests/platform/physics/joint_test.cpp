@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -222,6 +223,78 @@ TEST_F(JointTest, ConfigurableChainKeepsItsLinksTogetherWithTwistLocked) {
     for (int i = 1; i < 3; ++i) EXPECT_LT(Distance(end(links[i], 0.3f), end(links[i - 1], -0.3f)), 0.02f) << i;
     // Free twists would have let the bottom link keep its spin about the vertical.
     EXPECT_LT(std::fabs(world.AngularVelocity(links.back()).y), 1.0f);
+}
+
+// A limb hanging from a heavy kinematic parent, as a ragdoll's shin hangs from its thigh, pushed
+// hard for a second: each limited angle stays within a few degrees of its limit. Bullet's
+// default limit stiffness let these reach 30 to 50 degrees against 20.
+struct LoadCase {
+    const char* name;
+    Vector3 push;   // force at the bottom end of the limb (N)
+    Vector3 twist;  // torque about the limb (N m)
+    float limit;    // degrees, for the twist and both swings
+};
+
+// The limb's angles in the joint's frame (twist about up, swings about forward and right).
+struct LimbAngles {
+    float twist, swingForward, swingRight;
+};
+
+LimbAngles AnglesOf(Quaternion q) {
+    const Vector3 up = q * Vector3::up;
+    constexpr float kDeg = 57.29578f;
+    return {2.0f * std::atan2(std::fabs(q.y), std::fabs(q.w)) * kDeg, std::atan2(std::fabs(up.x), up.y) * kDeg,
+            std::atan2(std::fabs(up.z), up.y) * kDeg};
+}
+
+TEST_F(JointTest, ConfigurableAngularLimitsHoldUnderLoad) {
+    const LoadCase cases[] = {
+        {"swing about forward", {60, 0, 0}, {}, 20.0f},
+        {"swing about right", {0, 0, 60}, {}, 20.0f},
+        {"both swings at once", {45, 0, 45}, {}, 20.0f},
+        {"wide swing", {80, 0, 0}, {}, 45.0f},
+        {"twist", {}, {0, 0.5f, 0}, 20.0f},
+    };
+    for (const LoadCase& c : cases) {
+        World local;
+        BodyDesc thigh;
+        thigh.pose.position = {0, 1, 0};
+        thigh.mass = 10.0f;
+        thigh.kinematic = true;
+        const BodyId parent = local.CreateBody(thigh);
+        BodyDesc shin;
+        shin.pose.position = {0, 0.5f, 0};
+        shin.angularDrag = 0.0f;
+        const BodyId limb = local.CreateBody(shin);
+        ColliderDesc capsule;
+        capsule.shape = Shape::Capsule(0.06f, 0.45f);
+        local.CreateCollider(capsule, limb);
+        ConfigurableDesc joint;
+        joint.body = limb;
+        joint.connected = parent;
+        joint.anchor = {0, 0.25f, 0};
+        joint.axis = Vector3::up;
+        joint.secondaryAxis = Vector3::forward;
+        joint.angularXMotion = joint.angularYMotion = joint.angularZMotion = Motion::Limited;
+        joint.twist = {-c.limit, c.limit};
+        joint.swing1Limit = c.limit;
+        joint.swing2Limit = c.limit;
+        local.CreateConfigurable(joint);
+
+        LimbAngles widest{};
+        for (int i = 0; i < 50; ++i) {
+            const Pose pose = local.GetPose(limb);
+            if (c.push != Vector3{}) local.AddForceAtPosition(limb, c.push, pose.position + pose.rotation * Vector3{0, -0.25f, 0});
+            if (c.twist != Vector3{}) local.AddTorque(limb, c.twist);
+            local.Step(kStep);
+            const LimbAngles now = AnglesOf(local.GetPose(limb).rotation);
+            widest = {std::max(widest.twist, now.twist), std::max(widest.swingForward, now.swingForward),
+                      std::max(widest.swingRight, now.swingRight)};
+        }
+        const float reached = std::max({widest.twist, widest.swingForward, widest.swingRight});
+        EXPECT_GT(reached, c.limit - 3.0f) << c.name << ": pushed up to the limit";
+        for (float angle : {widest.twist, widest.swingForward, widest.swingRight}) EXPECT_LT(angle, c.limit + 3.0f) << c.name;
+    }
 }
 
 TEST_F(JointTest, SpringPullsBackTowardsItsRestLength) {

@@ -24,6 +24,13 @@ void AudioSourceComponent::Sync(AudioSource& source) {
     if (source.Pitch() != pitch) source.SetPitch(pitch);
     if (source.Loop() != loop) source.SetLoop(loop);
     if (source.Spatial() != spatial) source.SetSpatial(spatial);
+    if (source.Rolloff() != rolloff || source.MinDistance() != minDistance || source.MaxDistance() != maxDistance)
+        source.SetRolloff(rolloff, minDistance, maxDistance);
+    // Asked again only when the authored name changes, so a missing group warns once.
+    if (outputGroup != syncedGroup_) {
+        source.SetOutputGroup(outputGroup);
+        syncedGroup_ = outputGroup;
+    }
     source.SetPosition(GetTransform().Position());
 }
 

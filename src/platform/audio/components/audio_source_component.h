@@ -6,6 +6,7 @@
 // The authored fields may be changed at any time; they reach the sound at the next Play or
 // frame. Pitch is kept across plays.
 #include <optional>
+#include <string>
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/components/audio_clip_asset.h"
@@ -23,6 +24,11 @@ public:
     bool loop = false;
     bool playOnActivate = true;  // plays each time it becomes enabled on an active object
     bool spatial = false;        // heard from its position rather than the same everywhere
+    // Spatial sounds only: plain ones never fade.
+    float rolloff = 1.0f;        // 0: no fading with distance
+    float minDistance = 1.0f;    // full volume within this
+    float maxDistance = 500.0f;  // no further fading beyond this
+    std::string outputGroup;     // the mixer group it plays through; empty: the master
 
     // From the beginning, also when already playing. Does nothing without a clip or outside a world.
     void Play();
@@ -45,6 +51,7 @@ private:
     void Sync(AudioSource& source);
 
     std::optional<AudioSource> source_;
+    std::string syncedGroup_;  // the outputGroup last handed to the source
 };
 
 } // namespace platform

@@ -17,6 +17,10 @@ void RegisterAudioComponentTypes() {
             .Field("loop", &AudioSourceComponent::loop)
             .Field("playOnActivate", &AudioSourceComponent::playOnActivate)
             .Field("spatial", &AudioSourceComponent::spatial)
+            .Field("rolloff", &AudioSourceComponent::rolloff)
+            .Field("minDistance", &AudioSourceComponent::minDistance)
+            .Field("maxDistance", &AudioSourceComponent::maxDistance)
+            .Field("outputGroup", &AudioSourceComponent::outputGroup)
             .Method("Play", &AudioSourceComponent::Play)
             .Method("Stop", &AudioSourceComponent::Stop);
         return true;

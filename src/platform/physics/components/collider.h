@@ -55,11 +55,9 @@ private:
     RigidBody* owner_ = nullptr;  // the body it is attached to in the simulation
     physics::Pose pose_;          // as the simulation last saw it (body frame, or world)
     Vector3 scale_ = Vector3::one;
+    std::uint64_t placedStamp_ = 0;  // the transform's world stamp when pose_ and scale_ were taken
     int layer_ = 0;
     bool shapeDirty_ = false;
-    // Whether the collider's objects have collision / trigger listeners, as of step heardAt_.
-    std::uint64_t heardAt_[2] = {0, 0};
-    bool hears_[2] = {false, false};
 };
 
 } // namespace platform

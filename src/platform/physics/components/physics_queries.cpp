@@ -45,7 +45,14 @@ void Physics::SetGravity(Vector3 gravity) { PhysicsSpace::Of(World::Current()).S
 
 std::optional<ColliderHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                                             bool hitTriggers) {
-    PhysicsSpace* space = Space();
+    World* world = World::CurrentOrNull();
+    if (!world) return std::nullopt;
+    return RaycastIn(*world, origin, direction, maxDistance, mask, hitTriggers);
+}
+
+std::optional<ColliderHit> Physics::RaycastIn(const World& world, Vector3 origin, Vector3 direction,
+                                              float maxDistance, LayerMask mask, bool hitTriggers) {
+    PhysicsSpace* space = PhysicsSpace::Find(world);
     if (!space) return std::nullopt;
     const physics::QueryFilter filter = Filter(mask, hitTriggers);
     if (auto hit = space->Simulation().Raycast(origin, direction, maxDistance, filter))

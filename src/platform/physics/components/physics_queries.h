@@ -13,6 +13,7 @@ namespace platform {
 
 class Collider;
 class RigidBody;
+class World;
 
 struct ColliderHit {
     Vector3 point;
@@ -31,6 +32,10 @@ struct Physics {
 
     static std::optional<ColliderHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = kNoLimit,
                                               LayerMask mask = LayerMask::All(), bool hitTriggers = true);
+    // The same in a given world, for engine code that may run outside that world's frame.
+    static std::optional<ColliderHit> RaycastIn(const World& world, Vector3 origin, Vector3 direction,
+                                                float maxDistance = kNoLimit, LayerMask mask = LayerMask::All(),
+                                                bool hitTriggers = true);
     // Nearest first.
     static std::vector<ColliderHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = kNoLimit,
                                                LayerMask mask = LayerMask::All(), bool hitTriggers = true);

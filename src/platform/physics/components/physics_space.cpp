@@ -7,6 +7,7 @@
 #include "platform/physics/components/joint.h"
 #include "platform/physics/components/physics_settings.h"
 #include "platform/physics/components/rigid_body.h"
+#include "platform/scene/transform.h"
 
 namespace platform {
 
@@ -44,6 +45,10 @@ PhysicsSpace* PhysicsSpace::Find(const World& world) {
 
 PhysicsSpace::PhysicsSpace(World& world) : world_(world) {
     stage_ = world_.AddStage(FrameStage::Physics, [this] { RunStep(); });
+    // Contact reports are built only for colliders whose objects have collision listeners.
+    simulation_.SetContactInterest([this](physics::ColliderId id, physics::UserHandle user) {
+        return Hears(id, user, Listening::Collisions);
+    });
 }
 
 PhysicsSpace::~PhysicsSpace() { world_.RemoveStage(stage_); }
@@ -69,7 +74,6 @@ void PhysicsSpace::ReleaseIfUnused() {
 
 void PhysicsSpace::RunStep() {
     stepping_ = true;
-    ++steps_;
     HandOverBodies();
     HandOverColliders();
     HandOverJoints();
@@ -107,6 +111,16 @@ void PhysicsSpace::Remove(RigidBody& body) {
 
 void PhysicsSpace::Enable(Collider& collider) {
     if (!collider.space_) {
+        // An object that becomes active enables its components in order, so a collider listed
+        // before its body would start as static scenery and be moved onto the body a step
+        // later; making the body first skips that, and keeps Bullet's object order as built.
+        for (SceneObject* object = &collider.Object(); object; object = object->Parent()) {
+            RigidBody* body = object->Get<RigidBody>();
+            if (!body) continue;
+            // Its enable hook is still to come in this activation.
+            if (!body->space_ && body->Enabled() && !body->IsGone() && object->ActiveInHierarchy()) Enable(*body);
+            break;
+        }
         collider.space_ = this;
         colliders_.push_back(&collider);
         AddCollider(collider);
@@ -147,6 +161,7 @@ void PhysicsSpace::AddBody(RigidBody& body) {
     physics::BodyDesc desc = body.Describe();
     body.body_ = simulation_.CreateBody(desc);
     body.synced_ = desc.pose;
+    body.syncedStamp_ = body.GetTransform().WorldStamp();
     body.layer_ = desc.layer;
     if (body.velocity_ != Vector3{}) simulation_.SetVelocity(body.body_, body.velocity_);
     if (body.angularVelocity_ != Vector3{}) simulation_.SetAngularVelocity(body.body_, body.angularVelocity_);
@@ -161,6 +176,7 @@ void PhysicsSpace::DropBody(RigidBody& body) {
     for (Collider* collider : colliders_) {
         if (collider->owner_ != &body) continue;
         collider->owner_ = nullptr;
+        ForgetHearing(collider->collider_);
         if (collider->collider_) collider->pose_ = simulation_.ColliderWorldPose(collider->collider_);
     }
     for (Joint* joint : joints_)

@@ -12,6 +12,7 @@
 // Changes made by listeners reach the simulation at the next step, so a pass always works on
 // the reports of the step it follows. Whatever is destroyed or deactivated during the pass
 // hears nothing more of it.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -77,13 +78,14 @@ private:
     enum class Listening { Collisions, Triggers };
     // Checked once per step per collider: most have no listener, and piles of bodies make
     // thousands of reports. A listener added during the pass hears from the next step.
-    bool Hears(physics::UserHandle collider, Listening what);
+    bool Hears(physics::ColliderId id, physics::UserHandle collider, Listening what);
 
     void AddBody(RigidBody& body);
     void DropBody(RigidBody& body);
     void AddCollider(Collider& collider);
     void DropCollider(Collider& collider);
-    void PlaceCollider(Collider& collider);
+    // moved: the collider's transform or one above it was written since it was last placed.
+    void PlaceCollider(Collider& collider, bool moved);
     void DropJoint(Joint& joint);
     void ReleaseIfUnused();
 
@@ -91,11 +93,19 @@ private:
     physics::World simulation_;
     StageHandle stage_;
     bool stepping_ = false;
-    std::uint64_t steps_ = 0;
     // In the order they were first enabled.
     std::vector<RigidBody*> bodies_;
     std::vector<Collider*> colliders_;
     std::vector<Joint*> joints_;
+    // Per simulation collider id, per kind of listening: whether its objects have listeners,
+    // as of a count of components added anywhere. Flat, so the thousands of reports of a pile
+    // touch no component until a component is added somewhere or the collider changes body.
+    struct Hearing {
+        std::array<std::uint64_t, 2> checkedAt{};  // ComponentsAdded() then; 0: not known
+        std::array<bool, 2> hears{};
+    };
+    void ForgetHearing(physics::ColliderId id);
+    std::vector<Hearing> heard_;
 };
 
 } // namespace platform

@@ -80,6 +80,7 @@ private:
     physics::BodyId body_;
     int layer_ = 0;            // the layer the simulation was last told
     physics::Pose synced_;     // the transform's pose as the simulation last saw it
+    std::uint64_t syncedStamp_ = 0;  // the transform's world stamp when synced_ was taken
     Vector3 velocity_;         // kept for a body not yet in the simulation
     Vector3 angularVelocity_;
 };

@@ -45,21 +45,30 @@ Collider* ColliderOf(physics::UserHandle user) { return PhysicsSpace::Resolve<Co
 
 } // namespace
 
-bool PhysicsSpace::Hears(physics::UserHandle user, Listening what) {
-    Collider* collider = ColliderOf(user);
-    if (!collider) return false;
+void PhysicsSpace::ForgetHearing(physics::ColliderId id) {
+    if (id.value < heard_.size()) heard_[id.value] = {};
+}
+
+bool PhysicsSpace::Hears(physics::ColliderId id, physics::UserHandle user, Listening what) {
     const int kind = static_cast<int>(what);
-    if (collider->heardAt_[kind] != steps_) {
+    if (id.value >= heard_.size()) heard_.resize(id.value + 1);
+    Hearing& entry = heard_[id.value];
+    const std::uint64_t added = SceneObject::ComponentsAdded();
+    if (entry.checkedAt[kind] == added) return entry.hears[kind];
+    Collider* collider = ColliderOf(user);
+    if (!collider) return false;  // gone: its reports are skipped, and it stays unknown
+    bool hears = false;
+    {
         const auto has = [what](const SceneObject& object) {
             return what == Listening::Collisions ? object.Get<CollisionListener>() != nullptr
                                                  : object.Get<TriggerListener>() != nullptr;
         };
         const RigidBody* body = collider->owner_;
-        collider->heardAt_[kind] = steps_;
-        collider->hears_[kind] =
-            has(collider->Object()) || (body && &body->Object() != &collider->Object() && has(body->Object()));
+        hears = has(collider->Object()) || (body && &body->Object() != &collider->Object() && has(body->Object()));
     }
-    return collider->hears_[kind];
+    entry.checkedAt[kind] = added;
+    entry.hears[kind] = hears;
+    return hears;
 }
 
 void PhysicsSpace::DispatchContacts() {
@@ -94,8 +103,8 @@ void PhysicsSpace::DispatchContacts() {
         }
     };
     for (const physics::ContactReport& report : simulation_.Reports().contacts) {
-        if (Hears(report.userA, Listening::Collisions)) deliver(report);
-        if (Hears(report.userB, Listening::Collisions)) deliver(physics::FromOtherSide(report));
+        if (Hears(report.a, report.userA, Listening::Collisions)) deliver(report);
+        if (Hears(report.b, report.userB, Listening::Collisions)) deliver(physics::FromOtherSide(report));
     }
 }
 
@@ -121,9 +130,9 @@ void PhysicsSpace::DispatchTriggers() {
         }
     };
     for (const physics::TriggerReport& report : simulation_.Reports().triggers) {
-        if (Hears(report.triggerUser, Listening::Triggers))
+        if (Hears(report.trigger, report.triggerUser, Listening::Triggers))
             deliver(report.phase, report.triggerUser, report.triggerBody, report.otherUser);
-        if (Hears(report.otherUser, Listening::Triggers))
+        if (Hears(report.other, report.otherUser, Listening::Triggers))
             deliver(report.phase, report.otherUser, report.otherBody, report.triggerUser);
     }
 }

@@ -63,11 +63,13 @@ void PhysicsSpace::AddCollider(Collider& collider) {
     collider.owner_ = owner;
     collider.pose_ = desc.pose;
     collider.scale_ = desc.scale;
+    collider.placedStamp_ = collider.GetTransform().WorldStamp();
     collider.layer_ = desc.layer;
     collider.shapeDirty_ = false;
 }
 
 void PhysicsSpace::DropCollider(Collider& collider) {
+    ForgetHearing(collider.collider_);
     if (collider.collider_) simulation_.DestroyCollider(collider.collider_);
     collider.collider_ = {};
     collider.owner_ = nullptr;
@@ -85,27 +87,35 @@ void PhysicsSpace::HandOverBodies() {
             simulation_.SetBodyLayer(body->body_, layer);
             body->layer_ = layer;
         }
+        // Most bodies were last written by the simulation itself: nothing to read then.
+        const std::uint64_t stamp = body->GetTransform().WorldStamp();
+        if (stamp == body->syncedStamp_) continue;
         const physics::Pose pose = WorldPose(body->Object());
         if (!Same(pose, body->synced_)) {
             simulation_.SetPose(body->body_, pose);
             body->synced_ = pose;
         }
+        body->syncedStamp_ = stamp;
     }
 }
 
-void PhysicsSpace::PlaceCollider(Collider& collider) {
+void PhysicsSpace::PlaceCollider(Collider& collider, bool moved) {
     // A body on the collider's own object is always the nearest: no search needed.
     RigidBody* current = collider.owner_;
     const bool sameObject = current && &current->Object() == &collider.Object() && !current->IsGone();
     RigidBody* owner = sameObject && current->BodyId() ? current : OwnerOf(collider);
-    const physics::Pose pose = DesiredPose(collider, owner);
     if (owner != collider.owner_) {
+        const physics::Pose pose = DesiredPose(collider, owner);
         simulation_.Attach(collider.collider_, owner ? owner->BodyId() : physics::BodyId{}, pose);
+        ForgetHearing(collider.collider_);
         collider.owner_ = owner;
         collider.pose_ = pose;
-    } else if (!Same(pose, collider.pose_)) {
-        simulation_.SetColliderPose(collider.collider_, pose);
-        collider.pose_ = pose;
+    } else if (moved) {
+        const physics::Pose pose = DesiredPose(collider, owner);
+        if (!Same(pose, collider.pose_)) {
+            simulation_.SetColliderPose(collider.collider_, pose);
+            collider.pose_ = pose;
+        }
     }
 }
 
@@ -116,11 +126,17 @@ void PhysicsSpace::HandOverColliders() {
             continue;
         }
         if (!collider->collider_) continue;
-        PlaceCollider(*collider);
-        const Vector3 scale = collider->Object().GetTransform().LossyScale();
-        if (scale != collider->scale_) {
-            simulation_.SetScale(collider->collider_, scale);
-            collider->scale_ = scale;
+        // Pose and scale come from the transforms, which need reading only after a write.
+        const std::uint64_t stamp = collider->GetTransform().WorldStamp();
+        const bool moved = stamp != collider->placedStamp_;
+        PlaceCollider(*collider, moved);
+        if (moved) {
+            const Vector3 scale = collider->Object().GetTransform().LossyScale();
+            if (scale != collider->scale_) {
+                simulation_.SetScale(collider->collider_, scale);
+                collider->scale_ = scale;
+            }
+            collider->placedStamp_ = stamp;
         }
         const int layer = collider->Object().Layer();
         if (layer != collider->layer_) {
@@ -165,15 +181,61 @@ void PhysicsSpace::HandOverJoints() {
     }
 }
 
+namespace {
+
+// The parent's frame, worked out once for the run of bodies that share it (the children of one
+// level or pool object), with the same arithmetic Transform::SetPosition and Position use, so
+// the results are the same to the bit.
+class ParentFrame {
+public:
+    void Write(Transform& t, const physics::Pose& pose) {
+        Transform* parent = t.Parent();
+        if (!parent) {
+            t.SetPosition(pose.position);
+            t.SetRotation(pose.rotation);
+            return;
+        }
+        Refresh(*parent);
+        t.SetLocalPosition(worldToLocal_.MultiplyPoint3x4(pose.position));
+        t.SetLocalRotation(inverseRotation_ * pose.rotation);
+    }
+    physics::Pose Read(const Transform& t) {
+        Transform* parent = t.Parent();
+        if (!parent) return {t.LocalPosition(), t.LocalRotation()};
+        Refresh(*parent);
+        return {localToWorld_.MultiplyPoint3x4(t.LocalPosition()), rotation_ * t.LocalRotation()};
+    }
+
+private:
+    void Refresh(const Transform& parent) {
+        const std::uint64_t stamp = parent.WorldStamp();
+        if (&parent == parent_ && stamp == stamp_) return;
+        parent_ = &parent;
+        stamp_ = stamp;
+        localToWorld_ = parent.LocalToWorldMatrix();
+        worldToLocal_ = localToWorld_.InverseAffine();
+        rotation_ = parent.Rotation();
+        inverseRotation_ = rotation_.Inverse();
+    }
+
+    const Transform* parent_ = nullptr;
+    std::uint64_t stamp_ = 0;
+    Matrix4x4 localToWorld_, worldToLocal_;
+    Quaternion rotation_, inverseRotation_;
+};
+
+} // namespace
+
 void PhysicsSpace::WriteBack() {
-    simulation_.ForEachMovedBody([](physics::BodyId id, physics::UserHandle user, const physics::Pose& pose) {
+    ParentFrame frame;
+    simulation_.ForEachMovedBody([&frame](physics::BodyId id, physics::UserHandle user, const physics::Pose& pose) {
         auto* body = Resolve<RigidBody>(user);
         if (!body || body->body_ != id) return;
         Transform& t = body->GetTransform();
-        t.SetPosition(pose.position);
-        t.SetRotation(pose.rotation);
+        frame.Write(t, pose);
         // What the transform reads back, so that only a write by game code counts as a move.
-        body->synced_ = {t.Position(), t.Rotation()};
+        body->synced_ = frame.Read(t);
+        body->syncedStamp_ = t.WorldStamp();
     });
 }
 

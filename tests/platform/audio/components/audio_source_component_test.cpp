@@ -175,5 +175,23 @@ TEST(SoundService, AnInstalledDeviceIsUsedAndMustComeFirst) {
     EXPECT_THROW(AudioService::Install(later, *tooLate), std::logic_error);
 }
 
+TEST_F(SoundSources, TheAuthoredGroupAndTheMixerVolumeSetWhatIsHeard) {
+    AudioMixer& mixer = AudioService::DeviceFor(world).Mixer();
+    ASSERT_TRUE(mixer.AddGroup("Effects"));
+    ASSERT_TRUE(mixer.SetGroupVolume("Effects", -20.0f));
+    AudioSourceComponent& source = Make(1.0, false);
+    source.outputGroup = "Effects";
+    world.RunFrame();
+    ASSERT_NE(source.Sound(), nullptr);
+    EXPECT_EQ(source.Sound()->OutputGroup(), "Effects");
+    EXPECT_NEAR(source.Sound()->OutputGain(), 0.1f, 1e-6f);
+
+    // The settings switch: -80 dB mutes every group, 0 dB brings them back.
+    ASSERT_TRUE(mixer.SetParameter("Volume", -80.0f));
+    EXPECT_NEAR(source.Sound()->OutputGain(), 1e-5f, 1e-9f);
+    ASSERT_TRUE(mixer.SetParameter("Volume", 0.0f));
+    EXPECT_NEAR(source.Sound()->OutputGain(), 0.1f, 1e-6f);
+}
+
 } // namespace
 } // namespace platform

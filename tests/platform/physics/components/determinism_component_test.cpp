@@ -55,6 +55,37 @@ std::uint64_t RunScene() {
         previous = &body;
         moving.push_back(&link.GetTransform());
     }
+    // A small ragdoll (pelvis, spine, two legs) dropped beside the stack.
+    const struct {
+        const char* name;
+        Vector3 position;
+        int parent;       // index into bones, -1 for the pelvis
+        Vector3 anchor;   // in the bone's own frame
+    } bones[] = {{"Pelvis", {-3.0f, 2.0f, 2.0f}, -1, {}},
+                 {"Spine", {-3.0f, 2.5f, 2.0f}, 0, {0.0f, -0.25f, 0.0f}},
+                 {"LeftLeg", {-3.15f, 1.5f, 2.0f}, 0, {0.0f, 0.25f, 0.0f}},
+                 {"RightLeg", {-2.85f, 1.5f, 2.0f}, 0, {0.0f, 0.25f, 0.0f}}};
+    std::vector<RigidBody*> ragdoll;
+    for (const auto& bone : bones) {
+        SceneObject& part = scene.CreateObject(bone.name);
+        part.GetTransform().SetPosition(bone.position);
+        auto& capsule = part.Add<CapsuleCollider>();
+        capsule.SetHeight(0.5f);
+        capsule.SetRadius(0.1f);
+        ragdoll.push_back(&part.Add<RigidBody>());
+        if (bone.parent >= 0) {
+            auto& joint = part.Add<ConfigurableJoint>();
+            joint.anchor = bone.anchor;
+            joint.axis = Vector3::up;
+            joint.angularXMotion = joint.angularYMotion = joint.angularZMotion = physics::Motion::Limited;
+            joint.twistLimits = {-20.0f, 20.0f};
+            joint.swing1Limit = 30.0f;
+            joint.swing2Limit = 30.0f;
+            joint.SetConnectedBody(ragdoll[bone.parent]);
+        }
+        moving.push_back(&part.GetTransform());
+    }
+    ragdoll[0]->SetAngularVelocity({1.0f, 0.0f, 2.0f});
     world.RunFrames(600);
     std::uint64_t hash = 14695981039346656037ull;
     for (const Transform* t : moving) {
@@ -68,6 +99,16 @@ std::uint64_t RunScene() {
 TEST(ComponentDeterminism, TheSameSceneSteppedTwiceGivesIdenticalTransforms) {
     RegisterEar();
     EXPECT_EQ(RunScene(), RunScene());
+}
+
+// Refresh this on purpose, in the same commit, whenever a change to the physics or to how the
+// components hand scenes to it is meant to move things; a change nobody meant is a bug.
+constexpr std::uint64_t kStoredHash = 0x4ea191ee42a7b1d9ull;
+
+TEST(ComponentDeterminism, MatchesTheStoredRun) {
+    RegisterEar();
+    const std::uint64_t hash = RunScene();
+    EXPECT_EQ(hash, kStoredHash) << std::hex << "got 0x" << hash;
 }
 
 } // namespace

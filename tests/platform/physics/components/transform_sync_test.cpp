@@ -22,6 +22,37 @@ TEST_F(TransformSyncTest, MovingADynamicBodysTransformTeleportsItAndKeepsItsVelo
     EXPECT_NEAR(ball.Velocity().x, 1.0f, 1e-4f);
 }
 
+TEST_F(TransformSyncTest, MovingOrReparentingAnAncestorMovesTheBodiesBelowIt) {
+    SceneObject& holder = scene.CreateObject("Holder");
+    SceneObject& other = scene.CreateObject("Other");
+    other.GetTransform().SetPosition({0.0f, 0.0f, 8.0f});
+    SceneObject& ball = holder.CreateChild("Ball");
+    ball.Add<SphereCollider>();
+    RigidBody& body = ball.Add<RigidBody>();
+    body.SetUseGravity(false);
+    Run(0.1f);
+
+    // Only the holder is written: the body reads its new pose through its parent.
+    holder.GetTransform().SetPosition({3.0f, 0.0f, 0.0f});
+    Run(0.1f);
+    EXPECT_NEAR(body.WorldCenterOfMass().x, 3.0f, 1e-4f);
+
+    ball.GetTransform().SetParent(&other.GetTransform(), false);
+    Run(0.1f);
+    EXPECT_NEAR(body.WorldCenterOfMass().z, 8.0f, 1e-4f) << "a new parent, the local pose kept";
+}
+
+TEST_F(TransformSyncTest, AColliderListedBeforeItsBodyBelongsToItFromTheStart) {
+    SceneObject& ball = scene.CreateObject("Ball");
+    ball.SetActive(false);
+    SphereCollider& collider = ball.Add<SphereCollider>();
+    RigidBody& body = ball.Add<RigidBody>();
+    ball.SetActive(true);
+    ASSERT_TRUE(collider.ColliderId());
+    EXPECT_EQ(PhysicsSpace::Of(world).Simulation().AttachedBody(collider.ColliderId()), body.BodyId())
+        << "never static scenery, not even until the first step";
+}
+
 TEST_F(TransformSyncTest, ScalingAnObjectRescalesItsCollider) {
     BoxCollider& box = StaticBox("Box", {5.0f, 0.0f, 0.0f}, Vector3::one);
     Run(0.1f);
