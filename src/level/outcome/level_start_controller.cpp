@@ -1,5 +1,6 @@
 #include "level/outcome/level_start_controller.h"
 
+#include <exception>
 #include <string>
 
 #include "level/active/game_data.h"
@@ -45,12 +46,18 @@ bool BootSceneLoaded() {
     platform::World& world = platform::World::Current();
     return world.Scenes().IsLoaded(kBootSceneIndex) || world.FindFirst<Game>() != nullptr;
 }
+template <class T>
+void ActivateRegistered(const char* aName) {
+    if (T* found = ManagerControllers::GetController<T>())
+        found->Activate();
+    else
+        A::Warning(std::string("the level has no ") + aName, kSender);
+}
 } // namespace
 
 void LevelStartController::OnFirstFrame() {
-    const SaveBox box = SaveBoxLoader::Load();
     if (BootSceneLoaded()) {
-        _levelIndex = box.displayLevelIndex;
+        _levelIndex = SaveBoxLoader::Load().displayLevelIndex;
         Activate();
     } else {
         StartThroughBootScene();
@@ -63,12 +70,17 @@ void LevelStartController::StartThroughBootScene() {
     if (!scene) scene = world.Scenes().ActiveScene();
     if (!scene) return;
     GameData::LastSceneLoaded = scene->Name();
-    SaveBox box = SaveBoxLoader::Load();
-    box.levelIndex = LevelIndexOf(*scene);
-    box.displayLevelIndex = box.levelIndex + 1;
-    SaveBoxLoader::Write(box);
-    A::Log("opened on its own: playing it as level " + std::to_string(box.displayLevelIndex) +
-               " through the boot scene",
+    const int levelIndex = LevelIndexOf(*scene);
+    try {
+        SaveBox box = SaveBoxLoader::Load();
+        box.levelIndex = levelIndex;
+        box.displayLevelIndex = levelIndex + 1;
+        SaveBoxLoader::Write(box);
+    } catch (const std::exception& error) {
+        // The boot scene then plays the saved level instead; better than no game at all.
+        A::Error(std::string("could not save the level to play: ") + error.what(), kSender, this);
+    }
+    A::Log("opened on its own: playing it as level " + std::to_string(levelIndex + 1) + " through the boot scene",
            kSender, this);
     world.Scenes().LoadAsync(kBootSceneIndex, platform::LoadMode::Single);
 }
@@ -82,16 +94,10 @@ void LevelStartController::Activate() {
     if (auto gameOver = MenuScreen<GameOverController>()) gameOver->Hide();
     if (auto debriefing = MenuScreen<DebriefingController>()) debriefing->Hide();
 
-    // A target level holds all three; one left out is said once here.
-    auto* camera = ManagerControllers::GetController<LevelCamera>();
-    auto* touch = ManagerControllers::GetController<TouchDetector>();
-    auto* locations = ManagerControllers::GetController<LocationsController>();
-    if (camera) camera->Activate();
-    if (touch) touch->Activate();
-    if (locations) locations->Activate();
-    if (!camera || !touch || !locations)
-        A::Warning(std::string("the level has no ") + (!camera ? "LevelCamera" : !touch ? "TouchDetector" : "LocationsController"),
-                 kSender, this);
+    // A target level holds all three; each one left out is said here.
+    ActivateRegistered<LevelCamera>("LevelCamera");
+    ActivateRegistered<TouchDetector>("TouchDetector");
+    ActivateRegistered<LocationsController>("LocationsController");
     // The level-start analytics event (with _levelIndex) is sent here once the analytics facade
     // exists.
 }

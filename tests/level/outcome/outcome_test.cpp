@@ -95,10 +95,34 @@ TEST_F(OutcomeTest, AFailShowsTheGameOverAndTheRestartResumesAtTheSavedLocation)
     ASSERT_TRUE(RunUntil([&] { return Won(); }, 60));
 }
 
-TEST_F(OutcomeTest, AFailBeforeTheFirstArrivalRestartsAtTheFirstLocation) {
+struct SavedCase {
+    const char* name;
+    int arrivals;     // locations reached before the fail
+    bool duringMove;  // the fail comes while the camera moves on
+    int saved;
+};
+
+class SavedLocationTest : public OutcomeTest, public ::testing::WithParamInterface<SavedCase> {};
+
+// The restart resumes at the location the camera last arrived at.
+TEST_P(SavedLocationTest, AFailSavesTheLocationLastArrivedAt) {
+    const SavedCase& c = GetParam();
+    for (int i = 0; i < c.arrivals; ++i) {
+        ASSERT_TRUE(ArriveAt(i));
+        if (i + 1 < c.arrivals || c.duringMove) TakeCurrentTargets();
+    }
+    if (c.duringMove) {
+        ASSERT_TRUE(RunUntil([&] { return Locations().IsLocationChanging(); }));
+    }
     Level<LevelFailController>().Activate();
-    EXPECT_EQ(Saved().indLocation, 0);
+    EXPECT_EQ(Saved().indLocation, c.saved);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fails, SavedLocationTest,
+                         ::testing::Values(SavedCase{"BeforeTheFirstArrival", 0, false, 0},
+                                           SavedCase{"MovingFromTheFirstToTheSecond", 1, true, 0},
+                                           SavedCase{"AtTheSecond", 2, false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct EndCase {
     const char* name;
