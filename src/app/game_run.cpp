@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay.h"
 #include "app/frame_output.h"
 #include "app/input_feed.h"
 #include "platform/audio/audio_device.h"
@@ -147,9 +148,10 @@ int RunGame(const Options& options) {
     if (recorder && !window)
         platform::console::Warning("--record: a headless run has no mouse, touch or keys, so the recording holds no events; record in a window");
 
-    // Recorded and replayed runs step exactly 1/60 s a frame, in a window too, so they repeat;
-    // so do screenshot runs, so that frame N shows the same moment with and without a window.
-    const bool fixedStep = !window || recorder || replay || options.screenshot;
+    // Recorded, replayed and autoplayed runs step exactly 1/60 s a frame, in a window too, so
+    // they repeat; so do screenshot runs, so that frame N shows the same moment with and without
+    // a window.
+    const bool fixedStep = !window || recorder || replay || options.screenshot || options.autoplay;
     platform::Input input;
     platform::RegisterRenderComponentTypes();
     // Opened before the world so it outlives the sources the world's scenes make from it.
@@ -206,6 +208,8 @@ int RunGame(const Options& options) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     InputFeed feed(window.get(), replay, recorder.get());
+    std::optional<Autoplay> autoplay;
+    if (options.autoplay) autoplay.emplace(world, *assets, options.levels);
     std::vector<platform::InputEvent> events;
     long frames = 0;
     bool shot = false;
@@ -213,6 +217,7 @@ int RunGame(const Options& options) {
     while (!stopRequested && (!options.frames || frames < *options.frames)) {
         if (!options.frames && feed.ScriptEnded(frames)) break;
         if (!feed.Next(frames + 1, events)) break;  // the window was closed
+        if (autoplay) autoplay->Feed(events);
         input.BeginFrame(events);
         const bool shooting = options.atFrame && frames + 1 == *options.atFrame;
         if (shooting) {
@@ -228,6 +233,7 @@ int RunGame(const Options& options) {
         }
         platform::storage::FlushPending();
         ++frames;
+        if (autoplay) autoplay->AfterFrame();
         if (shooting) {
             try {
                 output->TakeShot(*options.screenshot);
@@ -239,6 +245,7 @@ int RunGame(const Options& options) {
             shot = true;
             break;
         }
+        if (autoplay && autoplay->Finished()) break;
         if (window) {
             window->SetTargetFrameRate(world.GetTime().TargetFrameRate());
             window->Present();
@@ -255,6 +262,10 @@ int RunGame(const Options& options) {
         platform::console::Log("Input recorded to " + *options.record);
     }
     platform::console::Log("Stopped after " + std::to_string(frames) + " frames.");
+    if (autoplay) {
+        autoplay->Report();
+        return autoplay->ExitCode();
+    }
     if (options.screenshot && !shot) {
         platform::console::Error("no screenshot: the run stopped before frame " + std::to_string(*options.atFrame));
         return 1;

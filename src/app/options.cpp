@@ -45,12 +45,20 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.atFrame = ParseNumber<long>(arg, value());
             if (*options.atFrame < 1) throw std::invalid_argument("--at-frame: frames count from 1");
         }
+        else if (arg == "--autoplay") options.autoplay = true;
+        else if (arg == "--levels") {
+            options.levels = ParseNumber<int>(arg, value());
+            if (*options.levels < 1) throw std::invalid_argument("--levels: at least 1");
+        }
         else if (arg == "--help" || arg == "-h") options.help = true;
         else throw std::invalid_argument("unknown option '" + arg + "'");
     }
     if (options.screenshot.has_value() != options.atFrame.has_value())
         throw std::invalid_argument("--screenshot and --at-frame go together");
     if (options.record && options.replay) throw std::invalid_argument("--record and --replay cannot be combined");
+    if (options.levels && !options.autoplay) throw std::invalid_argument("--levels goes with --autoplay");
+    if (options.autoplay && (options.replay || options.record))
+        throw std::invalid_argument("--autoplay plays the shipped solutions: no --replay or --record with it");
     return options;
 }
 
@@ -68,6 +76,9 @@ std::string UsageText() {
            "  --replay FILE      play the input script FILE instead of the mouse, touch and keys\n"
            "  --screenshot FILE  with --at-frame N: save frame N as a PNG of the window size, then stop\n"
            "  --at-frame N       the frame --screenshot saves (frames count from 1)\n"
+           "  --autoplay         play the levels from the current one with their shipped solutions;\n"
+           "                     one line per level, exit status 1 when any was not won\n"
+           "  --levels K         with --autoplay: stop after K levels\n"
            "  --help             this text\n";
 }
 

@@ -19,6 +19,8 @@ struct Options {
     std::optional<std::string> replay;   // play this script instead of the devices
     std::optional<std::string> screenshot;  // save frame atFrame as this PNG, then stop
     std::optional<long> atFrame;
+    bool autoplay = false;            // play the levels with their shipped solutions
+    std::optional<int> levels;        // with autoplay: stop after this many levels
     bool help = false;
 };
 

@@ -19,6 +19,11 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(app::ParseOptions({"--record", "r.jsonl"}).record, "r.jsonl");
     EXPECT_EQ(app::ParseOptions({"--level", "3"}).level, 3);
     EXPECT_FALSE(app::ParseOptions({}).level.has_value());
+
+    auto autoplay = app::ParseOptions({"--autoplay", "--levels", "2", "--level", "4"});
+    EXPECT_TRUE(autoplay.autoplay);
+    EXPECT_EQ(autoplay.levels, 2);
+    EXPECT_FALSE(app::ParseOptions({"--autoplay"}).levels.has_value());
 }
 
 TEST(Options, RejectsBadInput) {
@@ -27,6 +32,8 @@ TEST(Options, RejectsBadInput) {
         {"--record"}, {"--replay"}, {"--screenshot", "a.png"}, {"--at-frame", "3"},
         {"--screenshot", "a.png", "--at-frame", "0"}, {"--record", "a", "--replay", "b"},
         {"--level"}, {"--level", "-1"}, {"--level", "two"},
+        {"--levels", "2"}, {"--autoplay", "--levels", "0"}, {"--autoplay", "--levels"},
+        {"--autoplay", "--replay", "r.jsonl"}, {"--autoplay", "--record", "r.jsonl"},
     };
     for (const auto& args : bad)
         EXPECT_THROW(app::ParseOptions(args), std::invalid_argument) << args[0];

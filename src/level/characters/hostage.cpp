@@ -2,6 +2,7 @@
 
 #include "level/characters/impact_speed.h"
 #include "level/characters/ragdoll_switch.h"
+#include "level/outcome/level_outcome.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/components/collider.h"
 #include "platform/physics/components/rigid_body.h"
@@ -49,8 +50,8 @@ void Hostage::CreateRagdoll() {
     parts.livingModel = LivingModel.Get();
     SwitchToRagdoll(*this, parts);
     _rigidbody = nullptr;
-    // Losing the hostage fails the level: LevelFailController.Activate() is called here once
-    // the level outcome controllers exist.
+    // Losing the hostage fails the level.
+    LevelOutcome::Fail();
 }
 
 void Hostage::Happy() {

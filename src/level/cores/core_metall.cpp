@@ -1,6 +1,7 @@
 #include "level/cores/core_kinds.h"
 
 #include "level/active/manager_controllers.h"
+#include "level/outcome/level_outcome.h"
 #include "level/utils/audio_player.h"
 #include "shell/log/log.h"
 #include "platform/physics/components/joint.h"
@@ -22,7 +23,7 @@ void CoreMetall::OnCollisionBegin(const platform::Collision& collision) {
     if (!joint) return;
     // Removed first, so this fails the level once.
     RemoveJoint(joint);
-    // The level fail controller's Activate() goes here once it exists.
+    LevelOutcome::Fail();
 }
 
 void CoreMetall::OnPhysicsStep() {

@@ -21,7 +21,7 @@ void Location::Initialize() {
 void Location::Activate() {
     ActiveObject::Activate();
     Object().SetActive(true);
-    // The location's hint (Hint.Activate) starts here once the in-level tutorials exist.
+    // The location's drawing hint (Hint.Activate) starts here; it comes with path drawing.
     _countOnLocation = static_cast<int>(_targetList.size());
     TargetMarker::EventGeted.Add(Life(), this, &Location::OnTagretGeted);
 }

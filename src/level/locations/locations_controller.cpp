@@ -5,6 +5,8 @@
 #include "level/active/manager_controllers.h"
 #include "level/locations/camera_position.h"
 #include "level/locations/target_marker.h"
+#include "level/outcome/level_outcome.h"
+#include "level/shooting/shoot_controller.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "shell/log/log.h"
@@ -108,14 +110,15 @@ void LocationsController::LocationReached(int index) {
     if (!IsActive) return;
     CurIndLocation = index;
     // Drawing is allowed again here (DrawWayController.SetAllowlDraw(true)) once path drawing exists.
+    // A catapult level hands out the location's core once the camera stands there.
+    if (auto* shoot = ManagerControllers::GetController<ShootController>())
+        if (Location* location = GetLocationByIndex(index)) shoot->Activate(&location->Object());
 }
 
 void LocationsController::LocationTargetsTaked(platform::Transform* /*aTraget*/) {
     _hasLocationTargetsTaked = true;
     After(WinDelay, [this] {
-        // Skipped once the level has failed (LevelFailController.IsActive) when the level
-        // outcome exists.
-        LocationWin();
+        if (!LevelOutcome::IsFailed()) LocationWin();
     });
 }
 
@@ -130,15 +133,12 @@ void LocationsController::LocationWin() {
 void LocationsController::TestTimeFailAflerShot() {
     _hasLocationTargetsTaked = false;
     After(kShotFailDelay, [this] {
-        // Skipped once the level has been won (LevelWinController.IsActive) when the level
-        // outcome exists.
-        FailLevel();
+        if (!LevelOutcome::IsWon()) FailLevel();
     });
 }
 
 void LocationsController::OnTragetDownReached() {
-    // A won level ignores falling cores (LevelWinController.IsActive) once the outcome exists.
-    if (!_locationChanging && _hasLocationTargetsTaked) {
+    if (!_locationChanging && _hasLocationTargetsTaked && !LevelOutcome::IsWon()) {
         if (CurIndLocation >= _countLocations - 1) {
             WinLevel();
         } else {
@@ -151,14 +151,12 @@ void LocationsController::OnTragetDownReached() {
 }
 
 void LocationsController::WinLevel() {
-    // The level is won here (LevelWinController.Activate) once the level outcome exists.
-    A::Log("last location won", kSender, this);
+    LevelOutcome::Win();
 }
 
 void LocationsController::FailLevel() {
     CancelDelays();
-    // The level fails here (LevelFailController.Activate) once the level outcome exists.
-    A::Log("level failed at location " + std::to_string(CurIndLocation), kSender, this);
+    LevelOutcome::Fail();
 }
 
 void LocationsController::Deactivate() {

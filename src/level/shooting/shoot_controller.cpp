@@ -7,6 +7,7 @@
 #include "level/locations/locations_controller.h"
 #include "level/cores/base_core.h"
 #include "level/cores/cores_generator.h"
+#include "level/outcome/level_outcome.h"
 #include "level/shooting/catapult.h"
 #include "level/shooting/side_controller.h"
 #include "level/utils/delay.h"
@@ -137,11 +138,16 @@ void ShootController::OnEventCoreTargetDownReached() {
 
 void ShootController::TestLastShoot() {
     A::Log("ShootController TestLastShoot");
-    // Unless the level is already won (the win controller's flag is read here once it exists).
-    Delay::Second(this, 4.0f, [this] { InvokeRepeating("TestFail", 1.0, 1.0); });
+    Delay::Second(this, 4.0f, [this] {
+        if (!LevelOutcome::IsWon()) InvokeRepeating("TestFail", 1.0, 1.0);
+    });
 }
 
 void ShootController::TestFail() {
+    if (LevelOutcome::IsWon()) {
+        CancelInvoke("TestFail");
+        return;
+    }
     BaseCore* core = platform::World::Current().FindFirst<BaseCore>();
     if (core) {
         const float speed = core->Rigidbody() ? core->Rigidbody()->Velocity().Magnitude() : 0.0f;
@@ -149,7 +155,8 @@ void ShootController::TestFail() {
         if (speed >= 0.2f) return;
     }
     CancelInvoke("TestFail");
-    // The core came to rest (or is gone): the level fail controller is activated here once it exists.
+    // The core came to rest (or is gone).
+    LevelOutcome::Fail();
 }
 
 void ShootController::LockSideMove(bool aLock) {

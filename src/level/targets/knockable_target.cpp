@@ -6,6 +6,8 @@
 #include "level/characters/part_ragdoll.h"
 #include "level/locations/locations_controller.h"
 #include "level/locations/target_marker.h"
+#include "level/outcome/level_effect_controller.h"
+#include "level/outcome/level_outcome.h"
 #include "level/targets/down_screen.h"
 #include "platform/scene/scene_object.h"
 
@@ -44,8 +46,8 @@ void KnockableTarget::TestDown() {
     const platform::Transform* down = _downPos.Get();
     if (!_allowTestDown || !down) return;
     if (GetTransform().Position().y >= down->Position().y) return;
-    // An untouched target that fell out of view fails the level here
-    // (LevelFailController.Activate) once the level outcome exists.
+    // An untouched target that fell out of view fails the level.
+    if (!_hasTouched) LevelOutcome::Fail();
     Object().Destroy();
 }
 
@@ -56,10 +58,11 @@ void Traget::Touched() {
 
 void TargetUp::Touched() {
     if (platform::RigidBody* body = Body()) body->SetKinematic(false);
-    // The screen flash (LevelEffectController.FlashColorEffect) plays here once the level
-    // effects exist.
+    // The screen flash (the effect controller's FlashColorEffect) plays here once the generic
+    // triggers and markers bring it.
     if (auto* locations = ManagerControllers::GetController<LocationsController>()) locations->LocationWin();
-    // The stars (LevelEffectController.ShowStarsffect at the position + (0, 2, 0)) show here.
+    if (auto* effects = ManagerControllers::GetController<LevelEffectController>())
+        effects->ShowStarsffect(GetTransform().Position() + platform::Vector3{0, 2, 0});
     if (Object().ChildCount() > 0) Object().Child(0).SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 #include "level/active/manager_controllers.h"
 #include "level/characters/part_ragdoll.h"
 #include "level/locations/target_marker.h"
+#include "level/outcome/level_outcome.h"
 #include "level/targets/down_screen.h"
 #include "level/utils/audio_player.h"
 #include "platform/scene/scene_object.h"
@@ -34,9 +35,8 @@ void TargetCoin::OnCollisionBegin(const platform::Collision& collision) {
 }
 
 void TargetCoin::SetTouch() {
-    // A coin is not collected once the level has failed (LevelFailController.IsActive, checked
-    // here once the level outcome exists).
-    if (_hasRagdollTouched) return;
+    // A coin is not collected once the level has failed.
+    if (_hasRagdollTouched || LevelOutcome::IsFailed()) return;
     _hasRagdollTouched = true;
     TargetMarker::EventGeted.Raise(&GetTransform());
     if (platform::ParticleSystem* effect = TakeEffect.Get()) {
@@ -52,8 +52,8 @@ void TargetCoin::SetTouch() {
 void TargetCoin::TestDown() {
     const platform::Transform* down = _downPos.Get();
     if (!down || GetTransform().Position().y >= down->Position().y) return;
-    // An uncollected coin that fell out of view fails the level here
-    // (LevelFailController.Activate) once the level outcome exists.
+    // An uncollected coin that fell out of view fails the level.
+    if (!_hasRagdollTouched) LevelOutcome::Fail();
     Object().SetActive(false);
     Object().Destroy();
 }

@@ -1,6 +1,8 @@
 #include "screens/ingame/ingame_controller.h"
 
 #include "framework/core/kiv_engine.h"
+#include "level/active/manager_controllers.h"
+#include "level/outcome/level_start_controller.h"
 #include "screens/debriefing/debriefing_controller.h"
 #include "screens/toolkit/view_position.h"
 #include "screens/transition/transition_controller.h"
@@ -92,8 +94,8 @@ platform::Vector3 InGameController::GetCashBarPosition() const {
 void InGameController::RestartHandler() {
     Hide();
     ShowRestartButton(false).ShowProgressBar(false);
-    // The level's start controller's OnRestartLevel() (it stops the level's input and movers)
-    // is called here once the level outcome code exists.
+    // The level's input and movers stop before the level goes.
+    if (auto* start = ManagerControllers::GetController<LevelStartController>()) start->OnRestartLevel();
     auto menu = Kivhold::Core::KivEngine::Get<Menu>();
     if (auto debriefing = menu ? menu->GetController<DebriefingController>() : nullptr) debriefing->Hide();
     auto transition = menu ? menu->GetController<TransitionController>() : nullptr;

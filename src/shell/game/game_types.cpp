@@ -7,6 +7,8 @@
 #include "level/camera/camera_types.h"
 #include "level/characters/characters_types.h"
 #include "level/locations/location_types.h"
+#include "level/outcome/outcome_types.h"
+#include "level/tutorials/tutorials_types.h"
 #include "monetisation/remote_config/remote_config.h"
 #include "level/shooting/shooting_types.h"
 #include "level/targets/targets_types.h"
@@ -71,6 +73,8 @@ void RegisterGameTypes() {
         RegisterCameraTypes();
         RegisterLocationTypes();
         RegisterTargetTypes();
+        RegisterOutcomeTypes();
+        RegisterTutorialTypes();
 
         auto& types = platform::TypeRegistry::Global();
         types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},

@@ -1,6 +1,7 @@
 #pragma once
-// A headless level with the shipped character templates: a floor, the level's registry and an
-// AudioPlayer holding the pain sounds, and helpers that place characters and throw balls.
+// A headless level with the shipped character templates: a floor, the level's registry, an
+// AudioPlayer holding the pain sounds and the fail controller, and helpers that place
+// characters and throw balls. The fail controller saves nothing here (no store is open).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "level/characters/ragdoll.h"
 #include "level/characters/zombie.h"
 #include "level/characters/zombie2.h"
+#include "level/outcome/level_fail_controller.h"
 #include "level/shooting/shoot_controller.h"
 #include "level/utils/audio_player.h"
 #include "platform/audio/components/audio_clip_asset.h"
@@ -58,6 +60,7 @@ protected:
         edge.GetTransform().SetPosition({0.0f, -2.0f, 0.0f});
         camera->DownScreenPosition = &edge.GetTransform();
         shooting = &level.CreateChild("ShootController").Add<Corvane::ShootController>();
+        fail = &level.CreateChild("LevelFailController").Add<Corvane::LevelFailController>();
         // Last, so the registry finds everything above.
         level.Add<Corvane::ManagerControllers>();
     }
@@ -119,6 +122,7 @@ protected:
     Corvane::AudioPlayer* player = nullptr;
     Corvane::LevelCamera* camera = nullptr;  // its lower screen edge at y = -2
     Corvane::ShootController* shooting = nullptr;
+    Corvane::LevelFailController* fail = nullptr;
 };
 
 } // namespace characters_test

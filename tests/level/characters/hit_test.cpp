@@ -54,6 +54,7 @@ TEST_P(HitTest, AHitFasterThanTheThresholdKillsWithBloodAndARagdoll) {
     } else {
         EXPECT_EQ(character->Get<Corvane::Hostage>()->IsDied(), hit.dies);
     }
+    EXPECT_EQ(fail->IsActive, hit.dies && !zombie) << "a dead hostage fails the level";
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, HitTest,

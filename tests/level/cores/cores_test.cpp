@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "level/active/manager_controllers.h"
 #include "level/cores/base_core.h"
 #include "level/cores/core_kinds.h"
 #include "level/cores/cores_generator.h"
+#include "level/outcome/level_fail_controller.h"
+#include "platform/log/capture.h"
 #include "platform/data/prefab.h"
 #include "platform/data/resources.h"
 #include "platform/physics/components/colliders.h"
@@ -135,7 +138,7 @@ TEST_F(CoresTest, FallBelowTheEdgeIsReportedOnceAndOnlyWhenFlying) {
     EXPECT_TRUE(core.EventTargetDownReached.Empty()) << "subscribers are dropped after the report";
 }
 
-// The metal core on its rope touching static scenery loses its joint (the level's fail);
+// The metal core on its rope touching static scenery loses its joint and fails the level;
 // touching a moving body does not.
 TEST_F(CoresTest, MetalCoreLosesItsJointOnlyOnSolidScenery) {
     struct Case {
@@ -146,6 +149,9 @@ TEST_F(CoresTest, MetalCoreLosesItsJointOnlyOnSolidScenery) {
     for (const Case& c : {Case{"static floor", false, false}, Case{"dynamic crate", true, true}}) {
         platform::World local(true);
         platform::Scene& level = local.Scenes().CreateScene("Level");
+        auto& managers = level.CreateObject("Managers");
+        auto& fail = managers.Add<LevelFailController>();
+        managers.Add<ManagerControllers>();
         auto& obstacle = level.CreateObject("Obstacle");
         obstacle.GetTransform().SetPosition({-2, 3, 0});  // under the pivot, in the swing's path
         obstacle.Add<platform::BoxCollider>().size = {0.6f, 0.6f, 2.0f};
@@ -163,9 +169,15 @@ TEST_F(CoresTest, MetalCoreLosesItsJointOnlyOnSolidScenery) {
         core.SetHingeJointWith(&body);
         core.Rigidbody()->SetKinematic(false);
 
+        platform::console::LogCapture log;
         local.RunFrames(90);
         EXPECT_TRUE(core.HasCollision()) << c.what;
         EXPECT_EQ(core.Object().Get<platform::Joint>() != nullptr, c.jointKept) << c.what;
+        EXPECT_EQ(fail.IsActive, !c.jointKept) << c.what;
+        int fails = 0;
+        for (const std::string& line : log.Messages(platform::LogKind::Log))
+            fails += line.find("LevelFailController indLocation") != std::string::npos;
+        EXPECT_EQ(fails, c.jointKept ? 0 : 1) << "fails once: " << c.what;
     }
 }
 

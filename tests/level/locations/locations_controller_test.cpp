@@ -109,7 +109,14 @@ struct ShotCase {
     bool movesOn;
 };
 
-class ShotTimerTest : public LocationsControllerTest, public ::testing::WithParamInterface<ShotCase> {};
+class ShotTimerTest : public LocationsControllerTest, public ::testing::WithParamInterface<ShotCase> {
+protected:
+    int FailLines(const platform::console::LogCapture& log) const {
+        int fails = 0;
+        for (const auto& line : log.Lines()) fails += line.message.find("LevelFailController indLocation") != std::string::npos;
+        return fails;
+    }
+};
 
 // Two shots 3 s apart; the location's last target is taken at some point or never.
 TEST_P(ShotTimerTest, TheFirstShotsTimerDecides) {
@@ -125,18 +132,19 @@ TEST_P(ShotTimerTest, TheFirstShotsTimerDecides) {
     if (c.takeLastAfter >= 0) {
         Seconds(c.takeLastAfter - 3.0);
         Take(targets[0][2]);
-        Seconds(6.05 - c.takeLastAfter);
+        Seconds(5.95 - c.takeLastAfter);
+        EXPECT_FALSE(fail->IsActive) << "not before 6 s";
+        Seconds(0.1);
     } else {
-        Seconds(3.05);
+        Seconds(2.95);
+        EXPECT_FALSE(fail->IsActive) << "not before 6 s";
+        Seconds(0.1);
     }
-    int fails = 0;
-    for (const auto& line : log.Lines()) fails += line.message.find("level failed") != std::string::npos;
-    EXPECT_EQ(fails, c.movesOn ? 0 : 1) << "the fail comes 6 s after the first shot";
+    EXPECT_EQ(fail->IsActive, !c.movesOn) << "the fail comes 6 s after the first shot";
     Seconds(4.0);
     EXPECT_EQ(controller->CurLocation(), c.movesOn ? locations[1] : locations[0]);
-    fails = 0;
-    for (const auto& line : log.Lines()) fails += line.message.find("level failed") != std::string::npos;
-    EXPECT_LE(fails, 1) << "the fail cancels the later shot's timer";
+    EXPECT_EQ(FailLines(log), c.movesOn ? 0 : 1) << "the fail cancels the later shot's timer";
+    EXPECT_FALSE(win->IsActive);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotTimerTest,
@@ -146,22 +154,67 @@ INSTANTIATE_TEST_SUITE_P(Shots, ShotTimerTest,
                                            ShotCase{"NeverWon", -1.0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LocationsControllerTest, ACoreFallingOutOfViewAdvancesAtOnceOrFails) {
+struct FallCase {
+    const char* name;
+    int location;      // where the camera stands
+    bool targetsTaken;  // before the core falls
+    bool fails;
+    bool wins;
+};
+
+class CoreFallTest : public LocationsControllerTest, public ::testing::WithParamInterface<FallCase> {};
+
+// The shot core falls below the screen's lower edge.
+TEST_P(CoreFallTest, ItFailsOrAdvancesAtOnce) {
+    const FallCase& c = GetParam();
+    if (c.location > 0) SaveLocation(c.location);
     Build();
     StartAndArrive();
-    platform::console::LogCapture log;
+    ASSERT_EQ(controller->CurIndLocation, c.location);
     controller->TestTimeFailAflerShot();
-    controller->OnTragetDownReached();  // targets left: the level fails at once
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].message.find("level failed"), std::string::npos);
+    if (c.targetsTaken)
+        for (const auto& target : targets[static_cast<std::size_t>(c.location)]) Take(target);
+    controller->OnTragetDownReached();
+    EXPECT_EQ(fail->IsActive, c.fails);
+    EXPECT_EQ(win->IsActive, c.wins) << "no waiting for the win delay";
+    if (!c.fails && !c.wins) {
+        EXPECT_EQ(controller->CurLocation(), locations[static_cast<std::size_t>(c.location) + 1]);
+        controller->OnTragetDownReached();  // while the camera moves: nothing
+        Seconds(2.0);
+        EXPECT_EQ(controller->CurIndLocation, c.location + 1) << "the cancelled win delay does not move on again";
+        EXPECT_FALSE(fail->IsActive) << "the move cancelled the shot's timer";
+        Seconds(5.0);
+        EXPECT_FALSE(fail->IsActive);
+    }
+}
 
-    for (const auto& target : targets[0]) Take(target);
-    controller->OnTragetDownReached();  // all taken: no waiting for the win delay
-    EXPECT_EQ(controller->CurLocation(), locations[1]);
-    controller->OnTragetDownReached();  // while the camera moves: nothing
-    EXPECT_EQ(controller->CurLocation(), locations[1]);
-    Seconds(2.0);
-    EXPECT_EQ(controller->CurIndLocation, 1) << "the cancelled win delay does not move on again";
+INSTANTIATE_TEST_SUITE_P(Falls, CoreFallTest,
+                         ::testing::Values(FallCase{"TargetsLeft", 0, false, true, false},
+                                           FallCase{"AllTaken", 0, true, false, false},
+                                           FallCase{"AllTakenAtTheLast", 2, true, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocationsControllerTest, TheLastLocationIsWonAfterTheWinDelay) {
+    SaveLocation(2);
+    Build();
+    StartAndArrive();
+    for (const auto& target : targets[2]) Take(target);
+    Seconds(0.75);
+    EXPECT_FALSE(win->IsActive);
+    Seconds(0.1);
+    EXPECT_TRUE(win->IsActive);
+    EXPECT_EQ(Corvane::SaveBoxLoader::Load().indLocation, 0) << "a won level resumes nowhere";
+}
+
+TEST_F(LocationsControllerTest, AFailDuringTheWinDelayKeepsTheLevelLost) {
+    SaveLocation(2);
+    Build();
+    StartAndArrive();
+    for (const auto& target : targets[2]) Take(target);
+    fail->Activate();
+    Seconds(1.0);
+    EXPECT_FALSE(win->IsActive);
+    EXPECT_EQ(Corvane::SaveBoxLoader::Load().indLocation, 2) << "the restart resumes here";
 }
 
 TEST_F(LocationsControllerTest, ARestartResumesAtTheSavedLocationWithThePreviousOneCleared) {

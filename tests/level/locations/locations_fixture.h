@@ -1,7 +1,7 @@
 #pragma once
 // A small level in code: a root with the registry, the camera rig, and a holder whose children
 // are the locations, with the location manager two levels below the holder. The saved progress
-// lives in a temporary data folder.
+// lives in a temporary data folder. The level's win and fail controllers sit on the root.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,6 +13,9 @@
 #include "level/locations/camera_position.h"
 #include "level/locations/location.h"
 #include "level/locations/target_marker.h"
+#include "level/outcome/level_fail_controller.h"
+#include "level/outcome/level_win_controller.h"
+#include "level/outcome/outcome_types.h"
 #include "platform/storage/storage.h"
 #include "shell/save/save_box_loader.h"
 
@@ -21,6 +24,7 @@ namespace level_test {
 class LocationsLevel : public LevelScene {
 protected:
     LocationsLevel() {
+        RegisterOutcomeTypes();
         std::string pattern = (std::filesystem::temp_directory_path() / "corvane-locations-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         folder_ = pattern;
@@ -28,6 +32,8 @@ protected:
         root = &Make("Level");
         rig = &Make("Rig", root, {0, 0, -10});
         camera = &rig->Add<LevelCamera>();
+        win = &root->Add<LevelWinController>();
+        fail = &root->Add<LevelFailController>();
         holder = &Make("Locations", root);
     }
     ~LocationsLevel() override {
@@ -78,6 +84,8 @@ protected:
     platform::SceneObject* root = nullptr;
     platform::SceneObject* rig = nullptr;
     LevelCamera* camera = nullptr;
+    LevelWinController* win = nullptr;
+    LevelFailController* fail = nullptr;
     platform::SceneObject* holder = nullptr;
     std::vector<Location*> locations;
     std::vector<std::vector<platform::Handle<platform::SceneObject>>> targets;

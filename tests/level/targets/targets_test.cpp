@@ -88,6 +88,7 @@ TEST_F(TargetsTest, ATargetKnockedOffByARagdollIsTakenOnceAndThenDestroyed) {
     Seconds(3.0);
     EXPECT_FALSE(target) << "destroyed below the screen edge";
     EXPECT_EQ(taken, 1);
+    EXPECT_FALSE(fail->IsActive) << "a taken target may fall";
 }
 
 TEST_F(TargetsTest, ATargetPushedOffByAnythingElseIsNotTakenButStillGoes) {
@@ -101,6 +102,7 @@ TEST_F(TargetsTest, ATargetPushedOffByAnythingElseIsNotTakenButStillGoes) {
     Seconds(3.0);
     EXPECT_FALSE(target);
     EXPECT_EQ(taken, 0);
+    EXPECT_TRUE(fail->IsActive) << "an untouched target fell out of view";
 }
 
 TEST_F(TargetsTest, AStandingTargetOutlivesItsFallTests) {
@@ -109,6 +111,7 @@ TEST_F(TargetsTest, AStandingTargetOutlivesItsFallTests) {
     Handle<Traget> target = &Standing<Traget>();
     Seconds(3.0);
     EXPECT_TRUE(target);
+    EXPECT_FALSE(fail->IsActive);
 }
 
 TEST_F(TargetsTest, ATargetUpWinsTheLocationAtOnce) {
@@ -144,6 +147,17 @@ TEST_F(TargetsTest, ACoinIsCollectedByARagdollAndLeavesItsEffectBehind) {
     EXPECT_FALSE(effect.IsGone());
 }
 
+TEST_F(TargetsTest, ACoinIsNotCollectedOnceTheLevelHasFailed) {
+    Registry();
+    Ledge();
+    Handle<TargetCoin> coin = &Standing<TargetCoin>(true);
+    fail->Activate();
+    Ball(true);
+    Seconds(0.5);
+    EXPECT_TRUE(coin);
+    EXPECT_EQ(taken, 0);
+}
+
 TEST_F(TargetsTest, ACoinStartsItsFallTestOnlyWhenAMovingBodyKnocksIt) {
     Registry();
     Ledge();
@@ -159,6 +173,7 @@ TEST_F(TargetsTest, ACoinStartsItsFallTestOnlyWhenAMovingBodyKnocksIt) {
     Seconds(3.0);
     EXPECT_FALSE(coin) << "fallen out of view and destroyed";
     EXPECT_EQ(taken, 0);
+    EXPECT_TRUE(fail->IsActive) << "an uncollected coin fell out of view";
 }
 
 TEST_F(TargetsTest, ALevelCoinHiddenByDefaultNeverReactsAndAShownOneFliesOff) {

@@ -19,12 +19,12 @@ namespace screens_test {
 
 class LevelLoopGame : public game_test::GameFixture {
 protected:
-    LevelLoopGame() {
+    explicit LevelLoopGame(const std::string& aLevelFile = level_test::LevelFile()) {
         std::string list = R"({"format": 1, "scenes": [{"name": "Boot", "file": "scenes/Boot.json"})";
         assets.Write("scenes/Boot.json", R"({"format": 1, "objects": []})");
         for (const char* name : {"Level_0", "Level_1"}) {
             list += R"(, {"name": ")" + std::string(name) + R"(", "file": "levels/)" + name + R"(.json"})";
-            assets.Write(std::string("levels/") + name + ".json", level_test::LevelFile());
+            assets.Write(std::string("levels/") + name + ".json", aLevelFile);
         }
         assets.Write("scenes/build.json", list + "]}");
         platform::AddBuildListScenes(world.Scenes(), resources, platform::BuildList::Read(resources));

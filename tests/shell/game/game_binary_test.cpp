@@ -45,14 +45,14 @@ TEST(GameBoot, TheFirstLevelLoadsBehindTheCoverAndLevelPicksAnother) {
         std::string options;
         std::string error;  // expected in the output, or empty
     };
-    const Case cases[] = {{"", ""}, {"--level 0", ""}, {"--level 9", "There is no level 9"}};
+    const Case cases[] = {{"", ""}, {"--level 0", ""}, {"--level 99", "There is no level 99"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
         storage_test::TempFolder data;
         const GameRun run = RunGame("--headless --frames 60 " + c.options + " --data-dir '" + data.Path().string() + "'");
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_NE(run.output.find("Start loading `TestLevel` scene."), std::string::npos) << run.output;
-        EXPECT_NE(run.output.find("Scene `TestLevel` loaded in "), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Start loading `Level01` scene."), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Scene `Level01` loaded in "), std::string::npos) << run.output;
         if (!c.error.empty()) {
             EXPECT_NE(run.output.find(c.error), std::string::npos) << run.output;
         }

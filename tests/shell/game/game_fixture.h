@@ -14,6 +14,7 @@
 #include "framework/core/kiv_engine.h"
 #include "framework/inject/kiv_inject.h"
 #include "framework/pools/kiv_pool.h"
+#include "framework/tasks/kiv_delayed.h"
 #include "platform/data/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
@@ -71,7 +72,13 @@ protected:
     GameFixture() {
         Corvane::RegisterGameTypes();
         platform::storage::Open(platform::DataFolder(data.Path()));
+        // The delayed-call scenario joins the engine's root by itself only once per process (made
+        // here, before the root is replaced, if it is not yet): join it to this test's root,
+        // emptied of an earlier test's calls.
+        auto& delayed = Kivhold::Core::KivDelayed::Scenario();
+        delayed.Clear();
         Kivhold::Core::KivEngine::SetScenario(std::make_shared<Kivhold::Core::KivScenario>("Systems"));
+        Kivhold::Core::KivEngine::Add(std::shared_ptr<Kivhold::Core::ISystem>(std::shared_ptr<void>{}, &delayed), -1);
         Kivhold::Pools::KivPool::Reset();
         world.Scenes().CreateScene("Boot");
         CopyShippedViews(assets.Path());

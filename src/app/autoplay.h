@@ -1,0 +1,81 @@
+#pragma once
+// --autoplay: plays the levels from the current one with the solutions shipped beside them
+// (assets/levels/<scene>.solution.json), one line per level, and says how many were won.
+// A solution's frames count from the first frame after its level has finished loading; its
+// seed reseeds the random source when the level begins to load, before any of the level's
+// objects draws from it, so a level plays the same wherever the run began.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/flow/event.h"
+#include "platform/input/input_event.h"
+#include "platform/input/input_script.h"
+
+namespace platform {
+class World;
+}
+
+namespace Corvane {
+class LevelLoader;
+class LevelManager;
+}
+
+namespace app {
+
+class Autoplay {
+public:
+    // A level with no event left runs this long before it counts as not won.
+    static constexpr long kIdleFrames = 30 * 60;
+    // After the solution's last event, the level has this long to be won.
+    static constexpr long kSettleFrames = 12 * 60;
+
+    // levelsToPlay: stop after that many levels; otherwise play to the end of the list.
+    // After the boot scene is loaded: it listens to the boot scene's level loader.
+    Autoplay(platform::World& world, std::filesystem::path assetsRoot, std::optional<int> levelsToPlay);
+    ~Autoplay();
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
+
+    // Appends the current level's scripted events for the frame about to run.
+    void Feed(std::vector<platform::InputEvent>& events);
+    // Watches the level after a frame: won, failed, out of time, the next one loaded.
+    void AfterFrame();
+
+    bool Finished() const { return finished_; }
+    // 0 when every level played was won, 1 otherwise.
+    int ExitCode() const { return played_ > 0 && won_ == played_ ? 0 : 1; }
+    // Prints the summary line; the run calls it once, at its end.
+    void Report() const;
+
+private:
+    enum class Stage { WaitingForLevel, Playing, Loading };
+
+    Corvane::LevelManager* Manager() const;
+    void OnBeginLoading(const std::string& scene, float progress);
+    void StartLevel(Corvane::LevelManager& manager);
+    void EndLevel(bool won, const std::string& why);
+    // The current level's state, as "won", "failed" or "" (still going).
+    std::string Outcome() const;
+    std::string Progress() const;
+
+    platform::World& world_;
+    std::filesystem::path assetsRoot_;
+    std::optional<int> levelsToPlay_;
+    Stage stage_ = Stage::WaitingForLevel;
+    Corvane::LevelLoader* loader_ = nullptr;  // in the boot scene, which outlives the run
+    platform::Subscription loading_;
+    std::optional<platform::InputScript> solution_;
+    std::string solutionError_;
+    int levelIndex_ = -1;
+    std::string scene_;
+    long levelFrame_ = 0;
+    long waitingFrames_ = 0;
+    long frameLimit_ = kIdleFrames;
+    int played_ = 0;
+    int won_ = 0;
+    bool finished_ = false;
+};
+
+} // namespace app

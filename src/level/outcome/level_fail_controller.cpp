@@ -1,0 +1,38 @@
+#include "level/outcome/level_fail_controller.h"
+
+#include <algorithm>
+#include <string>
+
+#include "level/active/manager_controllers.h"
+#include "level/locations/locations_controller.h"
+#include "level/outcome/level_win_controller.h"
+#include "level/outcome/resume_location.h"
+#include "level/outcome/screens_access.h"
+#include "screens/gameover/gameover_controller.h"
+#include "shell/log/log.h"
+
+namespace Corvane {
+
+void LevelFailController::Activate() {
+    if (IsActive) return;
+    if (const auto* win = ManagerControllers::GetController<LevelWinController>(); win && win->IsActive) return;
+    ActiveObject::Activate();
+    // Drawing is forbidden (DrawWayController.SetAllowlDraw(false)) and the MoveController is
+    // deactivated here once path drawing exists.
+    auto* locations = ManagerControllers::GetController<LocationsController>();
+    if (locations) locations->Deactivate();
+
+    // Before the camera has reached the first location the index is -1, which names no
+    // location: the restart then begins at the first. So does a level without the manager.
+    const int indLocation = locations ? std::max(locations->CurIndLocation, 0) : 0;
+    ResumeLocation::Save(indLocation);
+    A::Log("LevelFailController indLocation = " + std::to_string(indLocation));
+    // The level-fail analytics event (with the saved displayLevelIndex, which Save returns) is
+    // sent here once the analytics facade exists.
+
+    if (auto gameOver = MenuScreen<GameOverController>()) gameOver->Show();
+    // The screen flash (FlashColorEffect.PlayWithCollor) plays here once the generic triggers
+    // and markers bring it.
+}
+
+} // namespace Corvane

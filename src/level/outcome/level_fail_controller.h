@@ -1,0 +1,14 @@
+#pragma once
+// Ends the level as lost: stops the location manager, saves the location the camera last
+// arrived at for the restart, shows the game-over screen (which restarts the level by itself)
+// and flashes the screen. Refuses once the level is won or lost.
+#include "level/active/active_object.h"
+
+namespace Corvane {
+
+class LevelFailController : public ActiveObject {
+public:
+    void Activate() override;
+};
+
+} // namespace Corvane

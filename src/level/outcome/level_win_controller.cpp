@@ -1,0 +1,55 @@
+#include "level/outcome/level_win_controller.h"
+
+#include "level/active/manager_controllers.h"
+#include "level/camera/level_camera.h"
+#include "level/outcome/level_fail_controller.h"
+#include "level/outcome/resume_location.h"
+#include "level/outcome/screens_access.h"
+#include "platform/audio/components/audio_source_component.h"
+#include "platform/scene/scene_object.h"
+#include "screens/debriefing/debriefing_controller.h"
+#include "screens/ingame/ingame_controller.h"
+#include "shell/log/log.h"
+
+namespace Corvane {
+
+void LevelWinController::Activate() {
+    if (IsActive) return;
+    if (const auto* fail = ManagerControllers::GetController<LevelFailController>(); fail && fail->IsActive) return;
+    ActiveObject::Activate();
+    // Drawing is forbidden here (DrawWayController.SetAllowlDraw(false)) once path drawing exists.
+
+    ResumeLocation::Save(0);
+    // The level-complete analytics event (with the saved displayLevelIndex, which Save returns)
+    // is sent here once the analytics facade exists.
+
+    if (auto ingame = MenuScreen<InGameController>()) ingame->ShowRestartButton(false);
+    After(kScreenDelay, [this] { ShowWinScreen(); });
+}
+
+void LevelWinController::ShowWinScreen() {
+    if (platform::AudioSourceComponent* sound = WinSound.Get()) sound->Play();
+    if (auto debriefing = MenuScreen<DebriefingController>()) {
+        debriefing->Show();
+        // Owned by this component: a level unloaded before "next" leaves no handler behind.
+        debriefing->EventOnNext.Add(Life(), this, &LevelWinController::OnNextHendler);
+    }
+    if (auto ingame = MenuScreen<InGameController>()) ingame->ShowRestartButton(true);
+    if (auto* camera = ManagerControllers::GetController<LevelCamera>())
+        if (platform::SceneObject* confetti = camera->Confeti.Get()) confetti->SetActive(true);
+}
+
+void LevelWinController::OnNextHendler() {
+    A::Log("LevelWinController OnNextHendler");
+    auto debriefing = MenuScreen<DebriefingController>();
+    if (debriefing) {
+        debriefing->EventOnNext.Remove(this, &LevelWinController::OnNextHendler);
+        debriefing->Hide();
+    }
+    if (auto ingame = MenuScreen<InGameController>()) ingame->ShowRestartButton(false);
+    After(kNextLevelDelay, [] {
+        if (auto screen = MenuScreen<DebriefingController>()) screen->LoadNextLevel();
+    });
+}
+
+} // namespace Corvane

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Corvane {
+
+// Registers the level start, win, fail and effect controllers.
+void RegisterOutcomeTypes();
+
+} // namespace Corvane

@@ -1,0 +1,132 @@
+// Every shipped level is won by its solution, and none is won by waiting. Both go through
+// `corvane --headless --autoplay`, the path a player's build and CI take.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "platform/storage/temp_folder.h"
+#include "support/shipped_assets.h"
+
+namespace {
+
+struct GameOutput {
+    int exitCode = -1;
+    std::string output;
+};
+
+GameOutput RunGame(const std::filesystem::path& assets, const std::string& arguments) {
+    const std::string command =
+        "CORVANE_ASSETS='" + assets.string() + "' '" CORVANE_GAME_BINARY "' --headless " + arguments + " 2>&1";
+    GameOutput run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::vector<std::string> ShippedLevels() {
+    std::ifstream in(test_support::ShippedAssets() / "Corvane" / "LevelsPreset.json");
+    const nlohmann::json preset = nlohmann::json::parse(in);
+    std::vector<std::string> names;
+    for (const auto& level : preset.at("levels")) names.push_back(level.at("sceneName"));
+    return names;
+}
+
+std::string LevelLine(int index, const std::string& scene) {
+    return "autoplay: level " + std::to_string(index) + " " + scene + " ";
+}
+
+TEST(ShippedLevels, AtLeastTwelveEachWithItsSolution) {
+    const std::vector<std::string> levels = ShippedLevels();
+    EXPECT_GE(levels.size(), 12u);
+    for (const std::string& scene : levels)
+        EXPECT_TRUE(std::filesystem::exists(test_support::ShippedAssets() / "levels" / (scene + ".solution.json"))) << scene;
+}
+
+TEST(ShippedLevels, AutoplayWinsEveryLevelInPlayOrder) {
+    const std::vector<std::string> levels = ShippedLevels();
+    storage_test::TempFolder data;
+    const GameOutput run = RunGame(test_support::ShippedAssets(), "--autoplay --data-dir '" + data.Path().string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        EXPECT_NE(run.output.find(LevelLine(static_cast<int>(i), levels[i]) + "won in "), std::string::npos)
+            << levels[i] << "\n" << run.output;
+    const std::string total = std::to_string(levels.size());
+    EXPECT_NE(run.output.find("autoplay: " + total + "/" + total + " levels won"), std::string::npos) << run.output;
+}
+
+TEST(ShippedLevels, AutoplayStartsAtTheAskedLevelAndStopsAfterK) {
+    const std::vector<std::string> levels = ShippedLevels();
+    ASSERT_GE(levels.size(), 3u);
+    storage_test::TempFolder data;
+    const GameOutput run =
+        RunGame(test_support::ShippedAssets(), "--autoplay --level 1 --levels 2 --data-dir '" + data.Path().string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find(LevelLine(0, levels[0])), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(LevelLine(1, levels[1]) + "won in "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(LevelLine(2, levels[2]) + "won in "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(LevelLine(3, levels.size() > 3 ? levels[3] : "")), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("autoplay: 2/2 levels won"), std::string::npos) << run.output;
+}
+
+// A copy of the shipped assets whose solutions hold no input (or none at all for one level).
+class IdleAssets {
+public:
+    explicit IdleAssets(const std::vector<std::string>& levels, const std::string& withoutSolution = "") {
+        std::filesystem::copy(test_support::ShippedAssets(), folder_ / "assets", std::filesystem::copy_options::recursive);
+        for (const std::string& scene : levels) {
+            const std::filesystem::path file = folder_ / "assets" / "levels" / (scene + ".solution.json");
+            if (scene == withoutSolution) {
+                std::filesystem::remove(file);
+            } else {
+                std::ofstream(file) << R"({"format": 1, "seed": 1, "frameTime": 0.016666666666666666, "screen": [414, 896]})"
+                                    << "\n";
+            }
+        }
+    }
+    std::filesystem::path Assets() const { return folder_ / "assets"; }
+
+private:
+    storage_test::TempFolder folder_;
+};
+
+TEST(ShippedLevels, NoLevelIsWonWhenLeftAloneForThirtySeconds) {
+    const std::vector<std::string> levels = ShippedLevels();
+    IdleAssets idle(levels);
+    storage_test::TempFolder data;
+    const GameOutput run = RunGame(idle.Assets(), "--autoplay --data-dir '" + data.Path().string() + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    // Each level either runs out its 30 s or fails on its own (a metal core swinging into a
+    // ledge); none is won.
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        EXPECT_NE(run.output.find(LevelLine(static_cast<int>(i), levels[i]) + "NOT won ("), std::string::npos)
+            << levels[i] << "\n" << run.output;
+    EXPECT_EQ(run.output.find(" won in "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("NOT won (not won after 30.00 s"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("autoplay: 0/" + std::to_string(levels.size()) + " levels won"), std::string::npos)
+        << run.output;
+}
+
+TEST(ShippedLevels, AMissingSolutionIsNamedAndTheRunGoesOn) {
+    const std::vector<std::string> levels = ShippedLevels();
+    ASSERT_GE(levels.size(), 2u);
+    IdleAssets idle(levels, levels[0]);
+    storage_test::TempFolder data;
+    const GameOutput run = RunGame(idle.Assets(), "--autoplay --levels 2 --data-dir '" + data.Path().string() + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(LevelLine(0, levels[0]) + "NOT won (no solution at levels/" + levels[0] + ".solution.json)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find(LevelLine(1, levels[1]) + "NOT won"), std::string::npos) << run.output;
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// find_solutions: writes assets/levels/<level>.solution.json for catapult levels.
+//
+//   build/rel/tools/find_solutions [--assets DIR] [--game FILE] [--jobs N] [LEVEL ...]
+//
+// LEVEL is a scene name or an index of the LevelsPreset; without any, every listed level.
+// For each level it sweeps the frame of the next tap over one swing and more, keeps the
+// middle of the widest window that takes the location (or wins), and goes on to the next
+// location with that tap fixed. Rerun it whenever the physics or a level changes.
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tap_search.h"
+#include "trial_runner.h"
+
+namespace {
+
+struct Level {
+    int index = 0;
+    std::string scene;
+};
+
+// The first tap may come once the camera has reached the first location; later ones once the
+// next location's core hangs ready. The sweep covers more than a whole swing after that.
+constexpr long kFirstTap = 30;
+constexpr long kAfterTap = 60;
+constexpr long kSweepFrames = 420;
+constexpr long kSweepStep = 2;
+constexpr int kMaxTaps = 6;
+
+std::vector<Level> ReadLevels(const std::filesystem::path& assets) {
+    std::ifstream in(assets / "Corvane" / "LevelsPreset.json");
+    if (!in) throw std::runtime_error("cannot read " + (assets / "Corvane" / "LevelsPreset.json").string());
+    const nlohmann::json preset = nlohmann::json::parse(in);
+    std::vector<Level> levels;
+    for (const auto& item : preset.at("levels")) levels.push_back({static_cast<int>(levels.size()), item.at("sceneName")});
+    return levels;
+}
+
+finder::Grade GradeOf(const finder::TrialResult& result, int location) {
+    if (result.won) return finder::Grade::Won;
+    return result.location > location ? finder::Grade::Advanced : finder::Grade::Lost;
+}
+
+// Every frame of the sweep, graded, on all runners at once.
+std::vector<finder::GradedTap> Sweep(const std::vector<std::unique_ptr<finder::TrialRunner>>& runners, const Level& level,
+                                     const std::vector<long>& fixed, long from, int location) {
+    std::vector<finder::GradedTap> graded;
+    for (long frame = from; frame < from + kSweepFrames; frame += kSweepStep) graded.push_back({frame, finder::Grade::Lost});
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> threads;
+    for (const auto& runner : runners)
+        threads.emplace_back([&, r = runner.get()] {
+            for (std::size_t i = next++; i < graded.size(); i = next++) {
+                std::vector<long> taps = fixed;
+                taps.push_back(graded[i].frame);
+                graded[i].grade = GradeOf(r->Run(level.index, level.scene, taps), location);
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    return graded;
+}
+
+bool Solve(const std::vector<std::unique_ptr<finder::TrialRunner>>& runners, const Level& level,
+           const std::filesystem::path& assets) {
+    std::vector<long> taps;
+    for (int location = 0; location < kMaxTaps; ++location) {
+        const long from = taps.empty() ? kFirstTap : taps.back() + kAfterTap;
+        const std::optional<finder::PickedTap> pick = finder::PickTap(Sweep(runners, level, taps, from, location));
+        if (!pick) {
+            std::printf("%s: no tap from frame %ld takes location %d\n", level.scene.c_str(), from, location);
+            return false;
+        }
+        taps.push_back(pick->frame);
+        std::printf("%s: location %d, tap at frame %ld (%d neighbouring frames work too)\n", level.scene.c_str(), location,
+                    pick->frame, pick->runLength);
+        std::fflush(stdout);
+        if (pick->grade == finder::Grade::Won) {
+            finder::WriteSolution(assets / "levels" / (level.scene + ".solution.json"), taps);
+            // The written file is checked once more as autoplay will play it.
+            const finder::TrialResult check = runners.front()->Run(level.index, level.scene, taps);
+            std::printf("%s: %s\n", level.scene.c_str(), check.line.c_str());
+            return check.won;
+        }
+    }
+    std::printf("%s: not won after %d taps\n", level.scene.c_str(), kMaxTaps);
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path assets = "assets";
+    std::filesystem::path game = CORVANE_GAME_BINARY;
+    int jobs = static_cast<int>(std::max(1u, std::min(6u, std::thread::hardware_concurrency())));
+    std::vector<std::string> wanted;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--assets" || arg == "--game" || arg == "--jobs") && i + 1 < argc) {
+            const std::string value = argv[++i];
+            if (arg == "--assets") assets = value;
+            else if (arg == "--game") game = value;
+            else jobs = std::max(1, std::stoi(value));
+        } else if (arg.starts_with("--")) {
+            std::fprintf(stderr, "usage: find_solutions [--assets DIR] [--game FILE] [--jobs N] [LEVEL ...]\n");
+            return 2;
+        } else {
+            wanted.push_back(arg);
+        }
+    }
+    try {
+        std::vector<Level> levels = ReadLevels(assets);
+        if (!wanted.empty())
+            std::erase_if(levels, [&](const Level& level) {
+                return std::none_of(wanted.begin(), wanted.end(), [&](const std::string& name) {
+                    return name == level.scene || name == std::to_string(level.index);
+                });
+            });
+        const std::filesystem::path work = std::filesystem::temp_directory_path() / ("solution_finder." + std::to_string(getpid()));
+        std::vector<std::unique_ptr<finder::TrialRunner>> runners;
+        for (int i = 0; i < jobs; ++i)
+            runners.push_back(std::make_unique<finder::TrialRunner>(game, assets, work / std::to_string(i)));
+        int failed = 0;
+        for (const Level& level : levels)
+            if (!Solve(runners, level, assets)) ++failed;
+        std::filesystem::remove_all(work);
+        std::printf("find_solutions: %d of %zu levels solved\n", static_cast<int>(levels.size()) - failed, levels.size());
+        return failed == 0 ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "find_solutions: %s\n", error.what());
+        return 2;
+    }
+}

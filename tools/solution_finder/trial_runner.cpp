@@ -1,0 +1,72 @@
+#include "trial_runner.h"
+
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/input/input_script.h"
+
+namespace finder {
+namespace {
+
+constexpr float kTapX = 207.0f;
+constexpr float kTapY = 448.0f;
+// What a level gets after the last tap before autoplay gives up on it.
+constexpr long kSettleFrames = 12 * 60;
+
+std::string Quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+TrialResult Parse(const std::string& output) {
+    TrialResult result;
+    std::size_t at = output.find("autoplay: level ");
+    if (at == std::string::npos) {
+        result.line = "no autoplay line in the game's output";
+        return result;
+    }
+    result.line = output.substr(at, output.find('\n', at) - at);
+    result.won = result.line.find(" won in ") != std::string::npos && result.line.find("NOT won") == std::string::npos;
+    if (std::size_t loc = result.line.find(" at location "); loc != std::string::npos)
+        result.location = std::stoi(result.line.substr(loc + 13));
+    return result;
+}
+
+} // namespace
+
+void WriteSolution(const std::filesystem::path& file, const std::vector<long>& taps) {
+    platform::InputScriptWriter writer(file.string(), platform::InputScriptHeader{1, 414, 896});
+    const platform::Vector2 centre{kTapX, kTapY};
+    for (long frame : taps) {
+        const platform::InputEvent down = platform::InputEvent::Pointer(platform::InputEventType::PointerDown, centre);
+        const platform::InputEvent up = platform::InputEvent::Pointer(platform::InputEventType::PointerUp, centre);
+        writer.WriteFrame(frame, std::array{down});
+        writer.WriteFrame(frame + 1, std::array{up});
+    }
+    writer.Finish((taps.empty() ? 0 : taps.back()) + kSettleFrames);
+}
+
+TrialRunner::TrialRunner(std::filesystem::path game, const std::filesystem::path& assets, std::filesystem::path workDir)
+    : game_(std::move(game)), work_(std::move(workDir)) {
+    std::filesystem::remove_all(work_);
+    std::filesystem::create_directories(work_ / "data");
+    std::filesystem::copy(assets, work_ / "assets", std::filesystem::copy_options::recursive);
+}
+
+TrialResult TrialRunner::Run(int levelIndex, const std::string& scene, const std::vector<long>& taps) const {
+    WriteSolution(work_ / "assets" / "levels" / (scene + ".solution.json"), taps);
+    const std::string command = "CORVANE_ASSETS=" + Quoted((work_ / "assets").string()) + " " + Quoted(game_.string()) +
+                                " --headless --autoplay --levels 1 --level " + std::to_string(levelIndex) +
+                                " --data-dir " + Quoted((work_ / "data").string()) + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot run " + game_.string());
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+    pclose(pipe);
+    return Parse(output);
+}
+
+} // namespace finder
