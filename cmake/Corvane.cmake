@@ -34,9 +34,17 @@ function(corvane_library name)
   corvane_target(${name})
 endfunction()
 
-# corvane_test(<name> SOURCES ... DEPS ...): a GoogleTest executable registered with ctest.
+# corvane_test(<name> SOURCES ... DEPS ... [GAME]): a GoogleTest executable registered with ctest,
+# labelled "unit". GAME marks the tests that run the game as players get it (the binary, the
+# level solutions): they are labelled "game" instead, run in the release tree as well as under
+# the sanitizers, and the target game_checks builds them.
 function(corvane_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GAME" "" "SOURCES;DEPS" ${ARGN})
+  set(label unit)
+  if(ARG_GAME)
+    set(label game)
+    add_dependencies(game_checks ${name})
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -44,5 +52,5 @@ function(corvane_test name)
   target_compile_definitions(${name} PRIVATE CORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${name} TEST_PREFIX "${name}." WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS unit ENVIRONMENT "CORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES LABELS ${label} ENVIRONMENT "CORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
