@@ -9,6 +9,13 @@
 #include "platform/log/console.h"
 #include "platform/math/random.h"
 #include "platform/scene/world.h"
+#include "platform/storage/storage_error.h"
+#include "platform/ui/hit_area.h"
+#include "platform/ui/ui_camera.h"
+#include "platform/ui/ui_root.h"
+#include "platform/ui/widget.h"
+#include "screens/debriefing/debriefing_view.h"
+#include "shell/save/save_box_loader.h"
 #include "shell/level/level_loader.h"
 #include "shell/level/level_manager.h"
 #include "shell/level/levels_preset.h"
@@ -38,8 +45,19 @@ int IndexOf(const Corvane::LevelManager& manager, const std::string& scene) {
 
 } // namespace
 
-Autoplay::Autoplay(platform::World& world, std::filesystem::path assetsRoot, std::optional<int> levelsToPlay)
+Autoplay::Autoplay(platform::World& world, std::filesystem::path assetsRoot, std::optional<int> levelsToPlay,
+                   std::optional<int> startLevel)
     : world_(world), assetsRoot_(std::move(assetsRoot)), levelsToPlay_(levelsToPlay) {
+    if (startLevel) {
+        Corvane::SaveBox box = Corvane::SaveBoxLoader::Load();
+        box.levelIndex = *startLevel;
+        box.displayLevelIndex = *startLevel + 1;
+        try {
+            Corvane::SaveBoxLoader::Write(box);
+        } catch (const platform::StorageError& error) {
+            Say(std::string("autoplay: can't save the start level: ") + error.what());
+        }
+    }
     loader_ = world_.FindFirst<Corvane::LevelLoader>();
     if (loader_)
         loading_ = loader_->EventBeginLoading.Add(
@@ -51,6 +69,10 @@ Autoplay::~Autoplay() {
 }
 
 void Autoplay::OnBeginLoading(const std::string& scene, float) {
+    if (stage_ == Stage::Claiming && tapped_) {
+        nextLoading_ = true;
+        scene_ = scene;
+    }
     solution_.reset();
     solutionError_.clear();
     const std::filesystem::path file = assetsRoot_ / "levels" / (scene + ".solution.json");
@@ -70,6 +92,11 @@ void Autoplay::OnBeginLoading(const std::string& scene, float) {
 Corvane::LevelManager* Autoplay::Manager() const { return world_.FindFirst<Corvane::LevelManager>(); }
 
 void Autoplay::Feed(std::vector<platform::InputEvent>& events) {
+    if (stage_ == Stage::Claiming && !tap_.empty()) {
+        events.push_back(tap_.front());
+        tap_.erase(tap_.begin());
+        return;
+    }
     if (stage_ != Stage::Playing || !solution_) return;
     for (const platform::InputEvent& event : solution_->EventsAt(levelFrame_ + 1)) events.push_back(event);
 }
@@ -86,6 +113,9 @@ void Autoplay::AfterFrame() {
             Say("autoplay: no level loaded after " + Seconds(waitingFrames_) + " s");
             finished_ = true;
         }
+        return;
+    case Stage::Claiming:
+        Claim();
         return;
     case Stage::Loading:
         if (manager->IsLevelLoaded() && manager->LastScene() == scene_) StartLevel(*manager);
@@ -129,6 +159,17 @@ void Autoplay::EndLevel(bool won, const std::string& why) {
     Say(won ? head + " won in " + Seconds(levelFrame_) + " s" : head + " NOT won (" + why + ")");
     solution_.reset();
 
+    if (won) {
+        // The game moves on by itself once the reward is claimed.
+        stage_ = Stage::Claiming;
+        claimFrames_ = 0;
+        claimStill_ = 0;
+        claimAt_.reset();
+        tap_.clear();
+        tapped_ = false;
+        nextLoading_ = false;
+        return;
+    }
     Corvane::LevelManager* manager = Manager();
     const int next = levelIndex_ + 1;
     const bool enough = levelsToPlay_ && played_ >= *levelsToPlay_;
@@ -140,6 +181,60 @@ void Autoplay::EndLevel(bool won, const std::string& why) {
     levelIndex_ = next;
     stage_ = Stage::Loading;
     manager->UnloadCurrentAndLoad(next);
+}
+
+void Autoplay::Claim() {
+    if (nextLoading_) {
+        // The reward and the next level are saved by now.
+        Corvane::LevelManager* manager = Manager();
+        const bool enough = levelsToPlay_ && played_ >= *levelsToPlay_;
+        const bool wrapped = manager && !manager->levelsPreset->levels.empty() &&
+                             scene_ == manager->levelsPreset->levels.front().sceneName && levelIndex_ > 0;
+        if (enough || wrapped) {
+            finished_ = true;
+            return;
+        }
+        stage_ = Stage::Loading;
+        return;
+    }
+    if (++claimFrames_ > kClaimFrames) {
+        Say(tapped_ ? "autoplay: claiming the reward of level " + std::to_string(levelIndex_) + " loaded no level"
+                    : "autoplay: level " + std::to_string(levelIndex_) + " offered no claim button to tap");
+        claimFailed_ = true;
+        finished_ = true;
+        return;
+    }
+    if (tapped_) return;
+    const std::optional<platform::Vector2> at = ClaimButtonPixel();
+    if (!at) {
+        claimStill_ = 0;
+        claimAt_.reset();
+        return;
+    }
+    const bool still = claimAt_ && (*at - *claimAt_).Magnitude() < 0.5f;
+    claimStill_ = still ? claimStill_ + 1 : 0;
+    claimAt_ = at;
+    if (claimStill_ < kClaimSettleFrames) return;
+    tap_ = {platform::InputEvent::Pointer(platform::InputEventType::PointerDown, *at),
+            platform::InputEvent::Pointer(platform::InputEventType::PointerUp, *at)};
+    tapped_ = true;
+}
+
+std::optional<platform::Vector2> Autoplay::ClaimButtonPixel() const {
+    const Corvane::DebriefingView* view = world_.FindFirst<Corvane::DebriefingView>();
+    const Corvane::UIButtonTrigger* button = view ? view->btnClaim.Get() : nullptr;
+    if (!button || !button->Object().ActiveInHierarchy() || button->IsDisabled() || button->IsLoading()) return {};
+    const platform::Widget* widget = button->Object().Get<platform::Widget>();
+    const platform::UiRoot* root = widget ? widget->Root() : nullptr;
+    const platform::UiCamera* camera = world_.FindFirst<platform::UiCamera>();
+    if (!root || !camera || widget->FinalAlpha() < 0.99f) return {};
+    const platform::Rect rect = widget->UiRect();
+    const platform::Vector2 pixel =
+        root->Space().UiToPixel({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
+    // Only where a tap reaches the button, not something drawn over it.
+    const platform::UiHitArea* hit = camera->HitTest(pixel);
+    if (!hit || !hit->Object().IsChildOf(button->Object())) return {};
+    return pixel;
 }
 
 std::string Autoplay::Outcome() const {

@@ -4,6 +4,9 @@
 // A solution's frames count from the first frame after its level has finished loading; its
 // seed reseeds the random source when the level begins to load, before any of the level's
 // objects draws from it, so a level plays the same wherever the run began.
+// A won level goes on as a player's does: the debriefing's claim button is tapped through the
+// UI pointer path, and the game itself saves the coins and the next level and loads it. A level
+// not won is left for the next one in the list.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,10 +33,18 @@ public:
     static constexpr long kIdleFrames = 30 * 60;
     // After the solution's last event, the level has this long to be won.
     static constexpr long kSettleFrames = 12 * 60;
+    // How long a won level may take to offer its claim button, and to load the next level once
+    // the button was tapped.
+    static constexpr long kClaimFrames = 20 * 60;
+    // The claim button is tapped once it has stood still this long, as a player would.
+    static constexpr long kClaimSettleFrames = 30;
 
     // levelsToPlay: stop after that many levels; otherwise play to the end of the list.
+    // startLevel (--level N): saved as the level reached, so claiming its reward moves on to
+    // N + 1 as it does for a player who got there.
     // After the boot scene is loaded: it listens to the boot scene's level loader.
-    Autoplay(platform::World& world, std::filesystem::path assetsRoot, std::optional<int> levelsToPlay);
+    Autoplay(platform::World& world, std::filesystem::path assetsRoot, std::optional<int> levelsToPlay,
+             std::optional<int> startLevel = std::nullopt);
     ~Autoplay();
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;
@@ -45,12 +56,12 @@ public:
 
     bool Finished() const { return finished_; }
     // 0 when every level played was won, 1 otherwise.
-    int ExitCode() const { return played_ > 0 && won_ == played_ ? 0 : 1; }
+    int ExitCode() const { return played_ > 0 && won_ == played_ && !claimFailed_ ? 0 : 1; }
     // Prints the summary line; the run calls it once, at its end.
     void Report() const;
 
 private:
-    enum class Stage { WaitingForLevel, Playing, Loading };
+    enum class Stage { WaitingForLevel, Playing, Claiming, Loading };
 
     Corvane::LevelManager* Manager() const;
     void OnBeginLoading(const std::string& scene, float progress);
@@ -59,6 +70,9 @@ private:
     // The current level's state, as "won", "failed" or "" (still going).
     std::string Outcome() const;
     std::string Progress() const;
+    void Claim();
+    // The claim button's centre in screen pixels, when a tap there reaches it.
+    std::optional<platform::Vector2> ClaimButtonPixel() const;
 
     platform::World& world_;
     std::filesystem::path assetsRoot_;
@@ -73,6 +87,13 @@ private:
     long levelFrame_ = 0;
     long waitingFrames_ = 0;
     long frameLimit_ = kIdleFrames;
+    long claimFrames_ = 0;
+    long claimStill_ = 0;
+    std::optional<platform::Vector2> claimAt_;
+    std::vector<platform::InputEvent> tap_;  // the claim tap, one event a frame
+    bool tapped_ = false;
+    bool nextLoading_ = false;
+    bool claimFailed_ = false;
     int played_ = 0;
     int won_ = 0;
     bool finished_ = false;

@@ -209,7 +209,7 @@ int RunGame(const Options& options) {
     std::signal(SIGTERM, RequestStop);
     InputFeed feed(window.get(), replay, recorder.get());
     std::optional<Autoplay> autoplay;
-    if (options.autoplay) autoplay.emplace(world, *assets, options.levels);
+    if (options.autoplay) autoplay.emplace(world, *assets, options.levels, options.level);
     std::vector<platform::InputEvent> events;
     long frames = 0;
     bool shot = false;

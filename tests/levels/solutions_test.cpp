@@ -64,6 +64,20 @@ TEST(ShippedLevels, AutoplayWinsEveryLevelInPlayOrder) {
     EXPECT_NE(run.output.find("autoplay: " + total + "/" + total + " levels won"), std::string::npos) << run.output;
 }
 
+// A won level goes on as a player's does: the claim button is tapped, and the game saves the
+// reward and the next level before it loads it.
+TEST(ShippedLevels, AutoplayClaimsTheRewardAndTheGameSavesTheProgress) {
+    storage_test::TempFolder data;
+    const GameOutput run = RunGame(test_support::ShippedAssets(), "--autoplay --levels 1 --data-dir '" + data.Path().string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream file(data.Path() / "prefs.json");
+    ASSERT_TRUE(file) << "no preferences were written";
+    const nlohmann::json entries = nlohmann::json::parse(file).at("entries");
+    EXPECT_EQ(entries.at("levelIndex").at("int"), 1);
+    EXPECT_EQ(entries.at("displayLevelIndex").at("int"), 2);
+    EXPECT_GE(entries.at("coins").at("int").get<int>(), 50);
+}
+
 TEST(ShippedLevels, AutoplayStartsAtTheAskedLevelAndStopsAfterK) {
     const std::vector<std::string> levels = ShippedLevels();
     ASSERT_GE(levels.size(), 3u);
