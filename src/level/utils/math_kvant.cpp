@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "platform/log/console.h"
+#include "platform/render/components/camera_capture.h"
+#include "platform/render/components/camera_component.h"
+#include "platform/render/components/scene_renderer.h"
+#include "platform/scene/world.h"
 
 namespace Corvane {
 
@@ -66,6 +70,27 @@ float MathKvant::GetAnalogNumOnOtherMassive_HightLow(Vector2 firstMassive, float
                                                      Vector2 otherMassive, bool isLimitNumFirstMassiveMinMax) {
     const float p = PercentInRange(firstMassive, numOnFirstMassive, isLimitNumFirstMassiveMinMax);
     return otherMassive.x - (otherMassive.x - otherMassive.y) * p / 100.0f;
+}
+
+std::optional<platform::Image> MathKvant::GetScreenShotTexture(platform::CameraComponent& camera, int resWidth,
+                                                               int resHeight) {
+    std::string whyNot;
+    std::optional<platform::Image> shot = platform::CaptureCamera(camera, resWidth, resHeight, whyNot);
+    if (!shot) platform::console::Warning("GetScreenShotTexture: no screenshot: " + whyNot);
+    return shot;
+}
+
+std::optional<ScreenShotSprite> MathKvant::GetScreenShotSprite(platform::CameraComponent& camera, int resWidth,
+                                                               int resHeight) {
+    std::optional<platform::Image> shot = GetScreenShotTexture(camera, resWidth, resHeight);
+    if (!shot) return std::nullopt;
+    // A picture was drawn, so the camera's world has a renderer with a pixel-drawing device.
+    platform::RenderDevice& device = platform::SceneRenderer::Of(*camera.GetWorld())->Device();
+    ScreenShotSprite sprite;
+    sprite.texture = device.CreateTexture(*shot);
+    sprite.width = shot->width;
+    sprite.height = shot->height;
+    return sprite;
 }
 
 } // namespace Corvane

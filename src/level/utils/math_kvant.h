@@ -1,11 +1,30 @@
 #pragma once
 // Geometry helpers for level code.
+#include <optional>
 #include <vector>
 
 #include "platform/math/vector2.h"
+#include "platform/math/rect.h"
 #include "platform/math/vector3.h"
+#include "platform/render/handles.h"
+#include "platform/render/image.h"
+
+namespace platform {
+class CameraComponent;
+}
 
 namespace Corvane {
+
+// What a world sprite renderer (SpriteRenderer::texture, uv) shows of a screenshot; the UI
+// toolkit draws shapes only. The texture belongs to the device that renders the camera's world
+// (SceneRenderer::Of(world)->Device()), and whoever takes the sprite destroys it there.
+struct ScreenShotSprite {
+    platform::TextureHandle texture;
+    int width = 0;
+    int height = 0;
+    platform::Rect rect{0.0f, 0.0f, 1.0f, 1.0f};  // the whole texture
+    platform::Vector2 pivot{0.5f, 0.5f};
+};
 
 class MathKvant {
 public:
@@ -29,7 +48,12 @@ public:
     static float GetAnalogNumOnOtherMassive_HightLow(platform::Vector2 firstMassive, float numOnFirstMassive,
                                                      platform::Vector2 otherMassive,
                                                      bool isLimitNumFirstMassiveMinMax);
-    // Screenshots of a camera come with the render-to-texture helpers when a caller needs them.
+    // The camera drawn once at resWidth x resHeight, opaque. None, with a warning, when nothing
+    // can be drawn (a headless run, a camera outside a rendered world, a size of 0).
+    static std::optional<platform::Image> GetScreenShotTexture(platform::CameraComponent& camera, int resWidth,
+                                                               int resHeight);
+    static std::optional<ScreenShotSprite> GetScreenShotSprite(platform::CameraComponent& camera, int resWidth,
+                                                               int resHeight);
 };
 
 } // namespace Corvane

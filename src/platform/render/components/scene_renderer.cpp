@@ -1,5 +1,7 @@
 #include "platform/render/components/scene_renderer.h"
 
+#include <algorithm>
+
 #include "platform/flow/guarded_call.h"
 #include "platform/render/components/camera_component.h"
 #include "platform/render/components/directional_light.h"
@@ -9,9 +11,25 @@
 #include "platform/scene/world.h"
 
 namespace platform {
+namespace {
+// Live renderers in the order they were made; the main thread only.
+std::vector<SceneRenderer*>& LiveRenderers() {
+    static std::vector<SceneRenderer*> live;
+    return live;
+}
+} // namespace
 
 SceneRenderer::SceneRenderer(World& world, RenderDevice& device) : world_(world), device_(device) {
     RegisterRenderComponentTypes();
+    LiveRenderers().push_back(this);
+}
+
+SceneRenderer::~SceneRenderer() { std::erase(LiveRenderers(), this); }
+
+SceneRenderer* SceneRenderer::Of(const World& world) {
+    for (SceneRenderer* renderer : LiveRenderers())
+        if (&renderer->world_ == &world) return renderer;
+    return nullptr;
 }
 
 Lighting SceneRenderer::CurrentLighting() const {

@@ -21,6 +21,14 @@ void RegisterRenderComponentTypes();
 class SceneRenderer {
 public:
     SceneRenderer(World& world, RenderDevice& device);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // The first renderer made for this world that still exists: the one drawing its frames,
+    // for game code that renders a camera on its own (screenshots). Null when none.
+    static SceneRenderer* Of(const World& world);
+    RenderDevice& Device() { return device_; }
 
     void RenderFrame();
     // One camera now, whatever its enabled flag, e.g. into a texture; visibility is untouched.
