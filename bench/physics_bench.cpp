@@ -2,7 +2,9 @@
 // 1 000 spheres falling into a box, and 20 ragdolls of 11 bodies dropped on a floor.
 // Every run steps the same sequence from the same start, so the two sides do the same work.
 // The same scenes are also built as scene objects with physics components.
-// The last line is "overhead: <ratio>", the worst of the world / Bullet and components / Bullet ratios.
+// The last line is "overhead: <ratio>", the worse of the two components / Bullet ratios: what
+// the game pays. The world lines are for finding where the cost is (a bare world with no
+// listener filter reports every touching pair).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -367,7 +369,7 @@ int main(int argc, char** argv) {
         const double a = reporter.best[bullet], b = reporter.best[ours];
         const char* side = ours.rfind("Component", 0) == 0 ? "components" : "world";
         std::printf("%s: bullet %.3f ms/step, %s %.3f ms/step, ratio %.3f\n", label, a, side, b, b / a);
-        overhead = std::max(overhead, b / a);
+        if (ours.rfind("Component", 0) == 0) overhead = std::max(overhead, b / a);
     };
     compare("1000 spheres", "BulletSpheresStep", "WorldSpheresStep");
     compare("20 ragdolls", "BulletRagdollsStep", "WorldRagdollsStep");

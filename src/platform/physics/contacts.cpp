@@ -52,6 +52,12 @@ void World::Impl::CollectReports() {
             touch.b = flip ? c0 : c1;
             touch.state = {touch.a->id, touch.b->id, trigger};
             touch.reported = trigger || Wanted(*touch.a) || Wanted(*touch.b);
+            if (!touch.reported) {
+                // Nobody listens: such a pair is not tracked at all, which is most of a busy
+                // scene's contacts. A listener added while it touches hears it enter next step.
+                for (int j = i; j < points; ++j) done[j] = done[j] || sides[j] == sides[i];
+                continue;
+            }
             touch.firstPoint = static_cast<std::uint32_t>(touchPoints.size());
             for (int j = i; j < points; ++j) {
                 if (sides[j] != sides[i]) continue;
@@ -59,7 +65,7 @@ void World::Impl::CollectReports() {
                 const btManifoldPoint& point = manifold.getContactPoint(j);
                 const float distance = point.getDistance();
                 if (distance <= (trigger ? 0.0f : kTouchGap)) touch.newlyTouching = true;
-                if (trigger || !touch.reported) continue;
+                if (trigger) continue;
                 // Bullet's normal points from object1 to object0; ours from b to a.
                 const btVector3 normal = flip ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
                 touch.impulse += normal * point.getAppliedImpulse();

@@ -54,9 +54,9 @@ public:
     void Step(float dt);
     const StepReports& Reports() const;
     // Which colliders anybody wants contact reports of; without it every touching pair is
-    // reported. A pair neither of whose colliders is wanted is still followed, so its enter,
-    // stay and exit stay right should it become wanted, but it makes no report (a pile of
-    // bodies nobody listens to costs no report building). Trigger reports are all made.
+    // reported. A pair neither of whose colliders is wanted is not followed at all (a pile of
+    // bodies nobody listens to costs no bookkeeping); should it become wanted while touching, it
+    // enters at the next step. Trigger pairs are all followed and reported.
     using ContactInterest = std::function<bool(ColliderId, UserHandle)>;
     void SetContactInterest(ContactInterest wanted);
     // Every dynamic body the simulation may have moved in the last step (awake, in the world),

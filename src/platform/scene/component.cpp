@@ -1,5 +1,6 @@
 #include "platform/scene/component.h"
 
+#include "platform/scene/component_storage.h"
 #include "platform/scene/hook_dispatcher.h"
 #include "platform/scene/scene_access.h"
 #include "platform/scene/scene_object.h"
@@ -11,6 +12,21 @@ namespace platform {
 
 Component::Component() = default;
 Component::~Component() = default;
+
+void* Component::operator new(std::size_t size) { return scene_detail::AllocateComponent(size); }
+
+void Component::operator delete(void* memory, std::size_t size) noexcept {
+    scene_detail::FreeComponent(memory, size);
+}
+
+// Over-aligned components are rare; they keep the ordinary heap.
+void* Component::operator new(std::size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+}
+
+void Component::operator delete(void* memory, std::size_t, std::align_val_t alignment) noexcept {
+    ::operator delete(memory, alignment);
+}
 
 Transform& Component::GetTransform() const { return object_->GetTransform(); }
 

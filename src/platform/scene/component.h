@@ -21,7 +21,9 @@
 // events, application pause and focus) through interfaces that components implement next to
 // this base; they find receivers with the object's queries and call them through GuardedCall
 // (platform/flow/guarded_call.h), so an exception there is logged like one from a hook.
+#include <cstddef>
 #include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,14 @@ class Component : public SceneEntity {
 public:
     Component();
     ~Component() override;
+
+    // Components of one size share blocks, so objects made in a row keep their components side
+    // by side (component_storage.h). The size passed to delete is that of the dynamic type,
+    // which the virtual destructor guarantees.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept;
 
     SceneObject& Object() const { return *object_; }
     Transform& GetTransform() const;
@@ -102,13 +112,15 @@ private:
     Scheduler* TimedCallScheduler(const char* what) const;
     std::function<void()> MethodCall(std::string_view method) const;
 
-    SceneObject* object_ = nullptr;
-    mutable const TypeInfo* type_ = nullptr;
+    // The flags first: they fill the base's tail padding, which keeps a component with a
+    // float or two of its own within one 64-byte slot.
     bool enabled_ = true;
     bool created_ = false;       // OnCreated ran
     bool live_enabled_ = false;  // OnEnabled ran and OnDisabled has not since
     bool first_frame_done_ = false;
     bool first_frame_queued_ = false;
+    SceneObject* object_ = nullptr;
+    mutable const TypeInfo* type_ = nullptr;
     Lifetime lifetime_{this};
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/kiv_node_pool.h"
 #include "framework/core/core_types.h"
 #include "framework/core/kiv_engine.h"
 #include "framework/core/kiv_simple_system.h"
@@ -287,3 +288,24 @@ TEST_F(EntityTest, SimpleSystemWalksNodesBackwardsAndSurvivesRemovals) {
 
 } // namespace
 } // namespace Kivhold::Core
+
+// Nodes come from blocks the pool shares; a node handed out must stay whole after its pool
+// (and its family) are gone, and nodes made in a row sit side by side.
+TEST(NodePoolTest, NodesOutliveThePoolAndAreMadeSideBySide) {
+    struct Node {
+        int value = 0;
+        double weight = 0.0;
+    };
+    std::vector<std::shared_ptr<Node>> kept;
+    {
+        auto pool = std::make_unique<Kivhold::Core::KivNodePool<Node>>();
+        for (int i = 0; i < 3000; ++i) kept.push_back(pool->Get());
+        pool->Add(kept.back());
+        EXPECT_EQ(pool->Get(), kept.back()) << "a returned node is handed out again first";
+        const auto* first = reinterpret_cast<const std::byte*>(kept[0].get());
+        const auto* second = reinterpret_cast<const std::byte*>(kept[1].get());
+        EXPECT_LT(second - first, 128) << "consecutive nodes are neighbours";
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) kept[i]->value = static_cast<int>(i);
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i]->value, static_cast<int>(i));
+}
