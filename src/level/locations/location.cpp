@@ -4,6 +4,7 @@
 #include "level/locations/locations_controller.h"
 #include "platform/render/components/camera_component.h"
 #include "platform/scene/scene_object.h"
+#include "shell/log/log.h"
 
 namespace Corvane {
 
@@ -37,5 +38,24 @@ void Location::OnTagretGeted(platform::Transform* target) {
 }
 
 void Location::OnDestroyed() { TargetMarker::EventGeted.Remove(this, &Location::OnTagretGeted); }
+
+std::vector<platform::Handle<Location>> CollectLocationsAbove(const platform::Component& aOwner, const char* aSender,
+                                                              const std::function<void(Location&)>& aEach) {
+    std::vector<platform::Handle<Location>> locations;
+    platform::SceneObject* parent = aOwner.Object().Parent();
+    platform::SceneObject* holder = parent ? parent->Parent() : nullptr;
+    if (!holder) {
+        A::Error("must sit two levels below the object holding the locations", aSender, &aOwner);
+        return locations;
+    }
+    for (std::size_t i = 0; i < holder->ChildCount(); ++i) {
+        Location* location = holder->Child(i).Get<Location>();
+        if (!location) continue;
+        location->SetIndex(static_cast<int>(locations.size()));
+        if (aEach) aEach(*location);
+        locations.emplace_back(location);
+    }
+    return locations;
+}
 
 } // namespace Corvane

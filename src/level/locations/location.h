@@ -2,6 +2,7 @@
 // One stage of a level that the camera visits: the objects under it carrying a TargetMarker
 // must be taken before the level moves on. While it listens it counts every target taken
 // anywhere, so authored levels put each target under the location in which it can be taken.
+#include <functional>
 #include <vector>
 
 #include "level/active/active_object.h"
@@ -40,5 +41,10 @@ private:
     int _countOnLocation = 0;
     std::vector<platform::Handle<TargetMarker>> _targetList;
 };
+
+// The locations among the children of the owner's grandparent, in order, each told its index
+// (and handed to aEach, when given). Without a grandparent: an error from aSender, none.
+std::vector<platform::Handle<Location>> CollectLocationsAbove(const platform::Component& aOwner, const char* aSender,
+                                                              const std::function<void(Location&)>& aEach = {});
 
 } // namespace Corvane

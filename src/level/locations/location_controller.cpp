@@ -20,19 +20,7 @@ CameraMover* FindChangeMover(const platform::SceneObject& location) {
 
 void LocationController::Activate() {
     ActiveObject::Activate();
-    _locationList.clear();
-    platform::SceneObject* parent = Object().Parent();
-    platform::SceneObject* holder = parent ? parent->Parent() : nullptr;
-    if (!holder) {
-        A::Error("must sit two levels below the object holding the locations", kSender, this);
-    } else {
-        for (std::size_t i = 0; i < holder->ChildCount(); ++i) {
-            Location* location = holder->Child(i).Get<Location>();
-            if (!location) continue;
-            location->SetIndex(static_cast<int>(_locationList.size()));
-            _locationList.emplace_back(location);
-        }
-    }
+    _locationList = CollectLocationsAbove(*this, kSender);
     EventLocationsInitialized.Raise();
     IndCurLocation -= 1;
     ChangeLocation();

@@ -41,20 +41,7 @@ void LocationsController::Activate() {
 }
 
 void LocationsController::CollectLocations() {
-    _locationList.clear();
-    platform::SceneObject* parent = Object().Parent();
-    platform::SceneObject* holder = parent ? parent->Parent() : nullptr;
-    if (!holder) {
-        A::Error("must sit two levels below the object holding the locations", kSender, this);
-    } else {
-        for (std::size_t i = 0; i < holder->ChildCount(); ++i) {
-            Location* location = holder->Child(i).Get<Location>();
-            if (!location) continue;
-            location->SetIndex(static_cast<int>(_locationList.size()));
-            location->Initialize();
-            _locationList.emplace_back(location);
-        }
-    }
+    _locationList = CollectLocationsAbove(*this, kSender, [](Location& aLocation) { aLocation.Initialize(); });
     _countLocations = static_cast<int>(_locationList.size());
 }
 
