@@ -18,8 +18,9 @@ inline constexpr std::size_t kMaxObjectsPerFile = 100'000;
 // One line of an input script, in bytes.
 inline constexpr std::size_t kMaxScriptLineLength = 1 << 20;
 
-// Events one frame of an input script may carry.
+// Events one frame of an input script may carry, and the whole script.
 inline constexpr std::size_t kMaxEventsPerFrame = 1'000;
+inline constexpr std::size_t kMaxScriptEvents = 1'000'000;
 
 // The last frame a replay or solution may name and that --at-frame may ask for: one hour at
 // 60 frames a second.
