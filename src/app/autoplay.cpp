@@ -104,13 +104,19 @@ void Autoplay::Feed(std::vector<platform::InputEvent>& events) {
 void Autoplay::AfterFrame() {
     if (finished_) return;
     Corvane::LevelManager* manager = Manager();
-    if (!manager) return;
+    if (!manager) {
+        Say("autoplay: the boot scene has no LevelManager, so there are no levels to play");
+        gaveUp_ = true;
+        finished_ = true;
+        return;
+    }
     switch (stage_) {
     case Stage::WaitingForLevel:
         if (manager->IsLevelLoaded()) {
             StartLevel(*manager);
-        } else if (++waitingFrames_ > kIdleFrames) {
-            Say("autoplay: no level loaded after " + Seconds(waitingFrames_) + " s");
+        } else if (++waitingFrames_ > kLoadFrames) {
+            Say("autoplay: no level loaded after " + Seconds(waitingFrames_) + " s; giving up");
+            gaveUp_ = true;
             finished_ = true;
         }
         return;
@@ -118,7 +124,14 @@ void Autoplay::AfterFrame() {
         Claim();
         return;
     case Stage::Loading:
-        if (manager->IsLevelLoaded() && manager->LastScene() == scene_) StartLevel(*manager);
+        if (manager->IsLevelLoaded() && manager->LastScene() == scene_) {
+            StartLevel(*manager);
+        } else if (++waitingFrames_ > kLoadFrames) {
+            Say("autoplay: level " + std::to_string(levelIndex_) + " " + scene_ + " not loaded after " +
+                Seconds(waitingFrames_) + " s; giving up");
+            gaveUp_ = true;
+            finished_ = true;
+        }
         return;
     case Stage::Playing: {
         ++levelFrame_;
@@ -136,6 +149,7 @@ void Autoplay::AfterFrame() {
 }
 
 void Autoplay::StartLevel(Corvane::LevelManager& manager) {
+    waitingFrames_ = 0;
     scene_ = manager.LastScene();
     levelIndex_ = IndexOf(manager, scene_);
     levelFrame_ = 0;
@@ -180,6 +194,7 @@ void Autoplay::EndLevel(bool won, const std::string& why) {
     scene_ = manager->levelsPreset->levels[static_cast<std::size_t>(next)].sceneName;
     levelIndex_ = next;
     stage_ = Stage::Loading;
+    waitingFrames_ = 0;
     manager->UnloadCurrentAndLoad(next);
 }
 
@@ -195,6 +210,7 @@ void Autoplay::Claim() {
             return;
         }
         stage_ = Stage::Loading;
+        waitingFrames_ = 0;
         return;
     }
     if (++claimFrames_ > kClaimFrames) {

@@ -36,6 +36,9 @@ public:
     // How long a won level may take to offer its claim button, and to load the next level once
     // the button was tapped.
     static constexpr long kClaimFrames = 20 * 60;
+    // A level that is not in this long after its load was asked for is given up on, and the run
+    // with it (a level that fails to load never comes in).
+    static constexpr long kLoadFrames = 30 * 60;
     // The claim button is tapped once it has stood still this long, as a player would.
     static constexpr long kClaimSettleFrames = 30;
 
@@ -56,7 +59,7 @@ public:
 
     bool Finished() const { return finished_; }
     // 0 when every level played was won, 1 otherwise.
-    int ExitCode() const { return played_ > 0 && won_ == played_ && !claimFailed_ ? 0 : 1; }
+    int ExitCode() const { return played_ > 0 && won_ == played_ && !claimFailed_ && !gaveUp_ ? 0 : 1; }
     // Prints the summary line; the run calls it once, at its end.
     void Report() const;
 
@@ -94,6 +97,7 @@ private:
     bool tapped_ = false;
     bool nextLoading_ = false;
     bool claimFailed_ = false;
+    bool gaveUp_ = false;  // a level never came in, or there are no levels
     int played_ = 0;
     int won_ = 0;
     bool finished_ = false;

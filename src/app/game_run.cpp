@@ -4,12 +4,15 @@
 #include <stdexcept>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "app/autoplay.h"
 #include "app/frame_output.h"
 #include "app/input_feed.h"
+#include "app/level_frames.h"
+#include "app/load_failures.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/components/audio_clip_asset.h"
 #include "platform/audio/components/audio_service.h"
@@ -208,6 +211,11 @@ int RunGame(const Options& options) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     InputFeed feed(window.get(), replay, recorder.get());
+    LoadFailures loadFailures(world, window != nullptr);
+    // A solution replays with its frames counted from its level.
+    std::optional<LevelFrames> levelFrames;
+    if (replay && replay->Header().framesFrom == platform::ScriptFrames::FromLevel)
+        levelFrames.emplace(world, replay->Header().seed);
     std::optional<Autoplay> autoplay;
     if (options.autoplay) autoplay.emplace(world, *assets, options.levels, options.level);
     std::vector<platform::InputEvent> events;
@@ -215,8 +223,9 @@ int RunGame(const Options& options) {
     bool shot = false;
     double lastFrameStart = SteadySeconds();
     while (!stopRequested && (!options.frames || frames < *options.frames)) {
-        if (!options.frames && feed.ScriptEnded(frames)) break;
-        if (!feed.Next(frames + 1, events)) break;  // the window was closed
+        const long scriptFrames = levelFrames ? levelFrames->FramesRun() : frames;
+        if (!options.frames && feed.ScriptEnded(scriptFrames)) break;
+        if (!feed.Next(levelFrames ? levelFrames->NextFrame() : frames + 1, events)) break;  // the window was closed
         if (autoplay) autoplay->Feed(events);
         input.BeginFrame(events);
         const bool shooting = options.atFrame && frames + 1 == *options.atFrame;
@@ -233,6 +242,8 @@ int RunGame(const Options& options) {
         }
         platform::storage::FlushPending();
         ++frames;
+        if (levelFrames) levelFrames->AfterFrame();
+        if (loadFailures.RunMustEnd()) break;
         if (autoplay) autoplay->AfterFrame();
         if (shooting) {
             try {
@@ -262,7 +273,15 @@ int RunGame(const Options& options) {
         platform::console::Log("Input recorded to " + *options.record);
     }
     platform::console::Log("Stopped after " + std::to_string(frames) + " frames.");
+    if (loadFailures.RunMustEnd()) return LoadFailures::kExitCode;
+    // A screenshot run is done once the shot is saved, however far the levels got.
+    if (shot) return 0;
     if (autoplay) {
+        if (stopRequested && !autoplay->Finished()) {
+            // Only the levels seen to the end would count, so no summary at all.
+            std::fputs("autoplay: stopped before the end\n", stdout);
+            return 1;
+        }
         autoplay->Report();
         return autoplay->ExitCode();
     }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/data/data_limits.h"
+
 namespace app {
 namespace {
 
@@ -44,6 +46,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (arg == "--at-frame") {
             options.atFrame = ParseNumber<long>(arg, value());
             if (*options.atFrame < 1) throw std::invalid_argument("--at-frame: frames count from 1");
+            if (*options.atFrame > platform::data_limits::kMaxRunFrame)
+                throw std::invalid_argument("--at-frame: at most " + std::to_string(platform::data_limits::kMaxRunFrame) +
+                                            " (an hour of frames)");
         }
         else if (arg == "--autoplay") options.autoplay = true;
         else if (arg == "--levels") {

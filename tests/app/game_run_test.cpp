@@ -168,4 +168,95 @@ TEST(GameRun, BrokenReplayStopsWithFileAndLine) {
     EXPECT_NE(run.output.find(script + ":2: unknown key \"Hyper\""), std::string::npos) << run.output;
 }
 
+// A copy of the shipped assets with a layer out of range in the first object of Level01.
+class BrokenLevelAssets {
+public:
+    BrokenLevelAssets() {
+        std::filesystem::copy(CORVANE_SOURCE_DIR "/assets", folder.Path(), std::filesystem::copy_options::recursive);
+        nlohmann::json level = nlohmann::json::parse(folder.Read("levels/Level01.json"));
+        level["objects"][0]["layer"] = 40;
+        folder.Write("levels/Level01.json", level.dump());
+    }
+    std::string Environment() const { return "CORVANE_ASSETS='" + folder.Path().string() + "'"; }
+
+private:
+    storage_test::TempFolder folder;
+};
+
+TEST(GameRun, ALevelThatCannotBeLoadedEndsAHeadlessRunWithStatus2) {
+    BrokenLevelAssets assets;
+    storage_test::TempFolder data;
+    const std::string dataDir = " --data-dir '" + data.Path().string() + "'";
+    for (const std::string mode : {"--frames 600", "--autoplay --levels 1"}) {
+        GameOutput run = RunGame(assets.Environment(), "--headless --level 0 " + mode + dataDir);
+        EXPECT_EQ(run.exitCode, 2) << mode << "\n" << run.output;
+        EXPECT_NE(run.output.find("levels/Level01.json: /objects/0/layer: expected a layer from 0 to 31"), std::string::npos)
+            << mode << "\n" << run.output;
+        EXPECT_EQ(run.output.find("levels won"), std::string::npos) << mode << "\n" << run.output;
+    }
+}
+
+TEST(GameRun, AutoplayWithoutALevelManagerGivesUp) {
+    storage_test::TempFolder assets;
+    std::filesystem::create_directories(assets / "scenes");
+    assets.Write("scenes/build.json", R"({"format": 1, "scenes": [{"name": "Boot", "file": "scenes/Boot.json"}]})");
+    assets.Write("scenes/Boot.json", R"({"format": 1, "objects": [{"id": 1, "name": "Nothing"}]})");
+    storage_test::TempFolder data;
+    GameOutput run = RunGame("CORVANE_ASSETS='" + assets.Path().string() + "'",
+                             "--headless --autoplay --data-dir '" + data.Path().string() + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("autoplay: the boot scene has no LevelManager"), std::string::npos) << run.output;
+}
+
+TEST(GameRun, ATerminatedAutoplayClaimsNoWins) {
+    storage_test::TempFolder data;
+    // Stopped within the first level: nothing was seen to the end.
+    GameOutput run = RunGame(kAssets + " timeout -s TERM 2", "--headless --autoplay --data-dir '" + data.Path().string() + "'");
+    EXPECT_NE(run.output.find("autoplay: stopped before the end"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("levels won"), std::string::npos) << run.output;
+}
+
+TEST(GameRun, AScreenshotRunSucceedsOnceTheShotIsSaved) {
+    storage_test::TempFolder data;
+    const std::string shot = (data / "auto.png").string();
+    GameOutput run = RunGame(kAssets, "--headless --autoplay --screenshot '" + shot + "' --at-frame 30 --data-dir '" +
+                                          data.Path().string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::is_regular_file(shot)) << run.output;
+}
+
+TEST(GameRun, OutputsGoOnlyOverMissingOrRegularFiles) {
+    storage_test::TempFolder data;
+    const std::string dataDir = " --data-dir '" + data.Path().string() + "'";
+    std::filesystem::create_directory(data / "folder");
+    std::filesystem::create_symlink("/dev/null", data / "device");
+    for (const char* name : {"folder", "device"}) {
+        const std::string path = (data / name).string();
+        GameOutput shot = RunGame(kAssets, "--headless --screenshot '" + path + "' --at-frame 2" + dataDir);
+        EXPECT_EQ(shot.exitCode, 1) << shot.output;
+        EXPECT_NE(shot.output.find("exists and is not a regular file"), std::string::npos) << shot.output;
+        GameOutput record = RunGame(kAssets, "--headless --frames 2 --record '" + path + "'" + dataDir);
+        EXPECT_EQ(record.exitCode, 1) << record.output;
+        EXPECT_NE(record.output.find("exists and is not a regular file"), std::string::npos) << record.output;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(data / "folder"));
+    EXPECT_TRUE(std::filesystem::is_symlink(data / "device"));
+
+    // A symlink planted at the old temporary name is not written through.
+    const std::string shot = (data / "shot.png").string();
+    std::filesystem::create_symlink(data / "victim", shot + ".tmp");
+    GameOutput run = RunGame(kAssets, "--headless --screenshot '" + shot + "' --at-frame 2" + dataDir);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(data / "victim"));
+    EXPECT_EQ(platform::ReadImageFile(shot).width, 414);
+}
+
+TEST(GameRun, AShippedSolutionReplaysAsItIs) {
+    storage_test::TempFolder data;
+    GameOutput run = RunGame(kAssets, "--headless --level 2 --replay '" CORVANE_SOURCE_DIR
+                                      "/assets/levels/Level03.solution.json' --data-dir '" + data.Path().string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Replay: the level was won"), std::string::npos) << run.output;
+}
+
 } // namespace

@@ -30,7 +30,8 @@ TEST(Options, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
         {"--nope"}, {"--frames"}, {"--frames", "12x"}, {"--frames", "-1"}, {"--seed", "abc"}, {"--data-dir"},
         {"--record"}, {"--replay"}, {"--screenshot", "a.png"}, {"--at-frame", "3"},
-        {"--screenshot", "a.png", "--at-frame", "0"}, {"--record", "a", "--replay", "b"},
+        {"--screenshot", "a.png", "--at-frame", "0"}, {"--screenshot", "a.png", "--at-frame", "216001"},
+        {"--record", "a", "--replay", "b"},
         {"--level"}, {"--level", "-1"}, {"--level", "two"},
         {"--levels", "2"}, {"--autoplay", "--levels", "0"}, {"--autoplay", "--levels"},
         {"--autoplay", "--replay", "r.jsonl"}, {"--autoplay", "--record", "r.jsonl"},

@@ -37,7 +37,7 @@ TrialResult Parse(const std::string& output) {
 } // namespace
 
 void WriteSolution(const std::filesystem::path& file, const std::vector<long>& taps) {
-    platform::InputScriptWriter writer(file.string(), platform::InputScriptHeader{1, 414, 896});
+    platform::InputScriptWriter writer(file.string(), platform::InputScriptHeader{1, 414, 896, platform::ScriptFrames::FromLevel});
     const platform::Vector2 centre{kTapX, kTapY};
     for (long frame : taps) {
         const platform::InputEvent down = platform::InputEvent::Pointer(platform::InputEventType::PointerDown, centre);

@@ -1,6 +1,8 @@
 #include "platform/data/data_files.h"
 
+#include <map>
 #include <optional>
+#include <typeindex>
 
 #include "platform/data/data_format.h"
 #include "platform/data/json_text.h"
@@ -15,6 +17,11 @@
 namespace platform {
 
 namespace {
+
+std::map<std::type_index, std::vector<AssetValueCheck>>& ValueChecks() {
+    static std::map<std::type_index, std::vector<AssetValueCheck>> checks;
+    return checks;
+}
 
 // The top-level keys each kind may have besides "format".
 bool AllowedAtTop(DataFileKind kind, std::string_view key) {
@@ -66,10 +73,18 @@ std::shared_ptr<Asset> ReadAssetDocument(Resources& resources, const Json& docum
     std::shared_ptr<Asset> asset = type->CreateAsset();
     ObjectReader reader(resources, issues, false);
     reader.ReadFieldsOf(static_cast<void*>(asset.get()), *type, document, "", {"format", "type"});
+    if (!issues.Empty()) return nullptr;
+    const Asset& read = *asset;
+    if (auto checks = ValueChecks().find(typeid(read)); checks != ValueChecks().end())
+        for (const AssetValueCheck& check : checks->second) check(read, issues);
     return issues.Empty() ? asset : nullptr;
 }
 
 } // namespace
+
+void AddAssetValueCheck(const std::type_info& type, AssetValueCheck check) {
+    ValueChecks()[type].push_back(std::move(check));
+}
 
 DataFileKind KindOf(const Json& document) {
     if (!document.is_object()) return DataFileKind::Unknown;
@@ -114,8 +129,36 @@ std::optional<Json> ParseDataFile(std::string_view text, DataFileKind expected, 
     return document;
 }
 
+namespace {
+
+// A value the checks above let through but the JSON library still refuses is a mistake in the
+// file like any other, not an end of the game.
+template <class Read>
+auto NamingTheFile(const std::string& shownName, Read read) {
+    try {
+        return read();
+    } catch (const Json::exception& error) {
+        std::string what = error.what();
+        if (auto end = what.find("] "); what.starts_with('[') && end != std::string::npos) what.erase(0, end + 2);
+        throw DataFileError(shownName, "", "unreadable value: " + what);
+    }
+}
+
+std::vector<std::unique_ptr<SceneObject>> ReadSceneTextChecked(Resources& resources, const std::string& shownName,
+                                                               std::string_view text);
+std::shared_ptr<Asset> ReadResourceTextChecked(Resources& resources, const std::string& shownName, std::string_view text);
+
+} // namespace
+
 std::vector<std::unique_ptr<SceneObject>> ReadSceneText(Resources& resources, const std::string& shownName,
                                                         std::string_view text) {
+    return NamingTheFile(shownName, [&] { return ReadSceneTextChecked(resources, shownName, text); });
+}
+
+namespace {
+
+std::vector<std::unique_ptr<SceneObject>> ReadSceneTextChecked(Resources& resources, const std::string& shownName,
+                                                               std::string_view text) {
     IssueList issues(shownName);
     std::optional<Json> document = ParseDataFile(text, DataFileKind::Scene, issues);
     issues.ThrowIfAny();
@@ -135,6 +178,8 @@ std::vector<std::unique_ptr<SceneObject>> ReadSceneText(Resources& resources, co
     return roots;
 }
 
+} // namespace
+
 std::vector<std::unique_ptr<SceneObject>> ReadSceneFile(Resources& resources, std::string_view file) {
     return ReadSceneText(resources, resources.ShownName(file), resources.ReadFile(file));
 }
@@ -145,6 +190,12 @@ void BuildSceneFromFile(Scene& scene, Resources& resources, std::string_view fil
 }
 
 std::shared_ptr<Asset> ReadResourceText(Resources& resources, const std::string& shownName, std::string_view text) {
+    return NamingTheFile(shownName, [&] { return ReadResourceTextChecked(resources, shownName, text); });
+}
+
+namespace {
+
+std::shared_ptr<Asset> ReadResourceTextChecked(Resources& resources, const std::string& shownName, std::string_view text) {
     IssueList issues(shownName);
     std::optional<Json> document = ParseDataFile(text, DataFileKind::Asset, issues);
     issues.ThrowIfAny();
@@ -154,5 +205,7 @@ std::shared_ptr<Asset> ReadResourceText(Resources& resources, const std::string&
     issues.ThrowIfAny();
     return asset;
 }
+
+} // namespace
 
 } // namespace platform

@@ -2,8 +2,10 @@
 // Reading whole data files (see data_format.h). Every function checks the entire file and
 // throws DataFileError with all the problems it found; nothing of a file with problems is
 // returned or kept.
+#include <functional>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,12 @@ std::vector<std::unique_ptr<SceneObject>> ReadSceneText(Resources& resources, co
 std::vector<std::unique_ptr<SceneObject>> ReadSceneFile(Resources& resources, std::string_view file);
 // Fills a scene that is not running yet: the scene catalog's builder for a data file.
 void BuildSceneFromFile(Scene& scene, Resources& resources, std::string_view file);
+
+// A check of an asset type's values beyond what their field types say (a pool may not ask for
+// millions of instances), run on every asset of that type read from a file; it adds problems
+// by JSON path. Registered with the type.
+using AssetValueCheck = std::function<void(const Asset& asset, IssueList& issues)>;
+void AddAssetValueCheck(const std::type_info& type, AssetValueCheck check);
 
 // A prefab or asset file: what the store makes of a ".json" resource.
 std::shared_ptr<Asset> ReadResourceText(Resources& resources, const std::string& shownName, std::string_view text);

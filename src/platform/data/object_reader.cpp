@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/data/data_limits.h"
 #include "platform/data/object_address.h"
 #include "platform/data/prefab.h"
 #include "platform/data/resources.h"
@@ -41,6 +42,12 @@ V ReadValue(const Json& json, const std::string& path) {
     return value;
 }
 
+std::size_t CountObjects(const SceneObject& root) {
+    std::size_t count = 1;
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) count += CountObjects(root.Child(i));
+    return count;
+}
+
 } // namespace
 
 ObjectReader::ObjectReader(Resources& resources, IssueList& issues, bool hasObjects)
@@ -52,6 +59,16 @@ void ObjectReader::Report(const DataError& error) {
     issues_.Add(error);
     issues_.AddFrom(nested_);
     nested_.clear();
+}
+
+bool ObjectReader::Make(std::size_t count, const std::string& path) {
+    if (too_many_) return false;
+    objects_made_ += count;
+    if (objects_made_ <= data_limits::kMaxObjectsPerFile) return true;
+    too_many_ = true;
+    issues_.Add(path, "the file makes more than " + std::to_string(data_limits::kMaxObjectsPerFile) +
+                          " objects, those of its prefabs included");
+    return false;
 }
 
 std::unique_ptr<SceneObject> ObjectReader::ReadTree(const Json& json, const std::string& path) {
@@ -96,6 +113,7 @@ std::unique_ptr<SceneObject> ObjectReader::ReadInstance(const Json& json, const 
         return nullptr;
     }
 
+    if (!Make(CountObjects(prefab->Root()), path)) return nullptr;
     ReferenceMap copies;
     std::unique_ptr<SceneObject> root;
     try {

@@ -70,6 +70,8 @@ private:
     // The asset at `path`, or a DataError at jsonPath; the errors inside it join the list.
     std::shared_ptr<Asset> FetchAsset(std::string_view assetPath, const std::string& jsonPath);
     void Report(const DataError& error);
+    // Counts `count` more objects of the file; false (with an issue, once) past the limit.
+    bool Make(std::size_t count, const std::string& path);
 
     Resources& resources_;
     IssueList& issues_;
@@ -79,6 +81,8 @@ private:
     std::vector<PendingFields> pending_;
     std::vector<DataIssue> nested_;     // issues of other files, added after the issue naming them
     std::set<std::string> nested_seen_;  // asset paths whose issues were added already
+    std::size_t objects_made_ = 0;         // by this file, with the copies of placed prefabs
+    bool too_many_ = false;
 };
 
 } // namespace platform

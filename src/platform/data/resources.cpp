@@ -7,6 +7,7 @@
 
 #include "platform/data/asset_path.h"
 #include "platform/data/data_files.h"
+#include "platform/data/data_limits.h"
 #include "platform/data/data_types.h"
 #include "platform/data/prefab.h"
 #include "platform/data/text_asset.h"
@@ -67,6 +68,10 @@ Resources::Outcome Resources::Fetch(std::string_view path) {
     if (auto it = cache_.find(path); it != cache_.end()) return it->second;
     const std::string key(path);
     if (loading_.count(key)) return {nullptr, "\"" + key + "\" includes itself", {}};
+    // Not kept: the same file may well load where it is placed less deep.
+    if (loading_.size() >= static_cast<std::size_t>(data_limits::kMaxPrefabNesting))
+        return {nullptr, "\"" + key + "\" is nested more than " + std::to_string(data_limits::kMaxPrefabNesting) +
+                             " prefab files deep", {}};
     loading_.insert(key);
     Outcome outcome;
     try {

@@ -1,12 +1,21 @@
 #include "platform/input/input_script.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <limits>
 #include <set>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/data/data_limits.h"
 
 namespace platform {
 namespace {
@@ -41,16 +50,22 @@ public:
     long Integer(const json& object, const char* name, long low, long high) const {
         const json& value = Field(object, name);
         if (!value.is_number_integer()) Fail(std::string("\"") + name + "\" must be a whole number");
-        const long n = value.get<long>();
-        if (n < low || n > high)
+        // An unsigned value past long's range would wrap into it.
+        const bool huge = value.is_number_unsigned() &&
+                          value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<long>::max());
+        const long n = huge ? std::numeric_limits<long>::max() : value.get<long>();
+        if (huge || n < low || n > high)
             Fail(std::string("\"") + name + "\" must be between " + std::to_string(low) + " and " + std::to_string(high));
         return n;
     }
 
     float Coordinate(const json& object, const char* name) const {
         const json& value = Field(object, name);
-        if (!value.is_number() || !std::isfinite(value.get<double>())) Fail(std::string("\"") + name + "\" must be a number");
-        return value.get<float>();
+        // Beyond any screen, and beyond a float: converting such a double is undefined.
+        constexpr double kFar = 1e7;
+        if (!value.is_number() || !(std::abs(value.get<double>()) <= kFar))
+            Fail(std::string("\"") + name + "\" must be a number from -10000000 to 10000000");
+        return static_cast<float>(value.get<double>());
     }
 
     std::string Text(const json& object, const char* name) const {
@@ -66,7 +81,7 @@ private:
 
 InputScriptHeader ReadHeader(const LineReader& at, const json& line) {
     if (!line.contains("format")) at.Fail("the first line must be the header (format, seed, frameTime, screen)");
-    at.OnlyKeys(line, {"format", "seed", "frameTime", "screen"});
+    at.OnlyKeys(line, {"format", "seed", "frameTime", "screen", "framesFrom"});
     const long format = at.Integer(line, "format", 0, std::numeric_limits<int>::max());
     if (format != kInputScriptFormat) at.Fail("format " + std::to_string(format) + " is not supported (only 1)");
     InputScriptHeader header;
@@ -80,6 +95,11 @@ InputScriptHeader ReadHeader(const LineReader& at, const json& line) {
         at.Fail("\"screen\" must be [width, height] in whole pixels");
     header.screenWidth = screen[0].get<int>();
     header.screenHeight = screen[1].get<int>();
+    if (line.contains("framesFrom")) {
+        const std::string from = at.Text(line, "framesFrom");
+        if (from == "level") header.framesFrom = ScriptFrames::FromLevel;
+        else if (from != "run") at.Fail("\"framesFrom\" must be \"run\" or \"level\", not \"" + from + "\"");
+    }
     return header;
 }
 
@@ -140,19 +160,47 @@ InputEvent AsScripted(const InputEvent& event) {
 InputScriptError::InputScriptError(const std::string& file, int line, const std::string& message)
     : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + message) {}
 
+namespace {
+
+enum class LineRead { Line, TooLong, End };
+
+// getline that stops at `limit` bytes, so one endless line cannot fill the memory.
+LineRead ReadLine(std::istream& in, std::string& text, std::size_t limit) {
+    text.clear();
+    std::streambuf& buffer = *in.rdbuf();
+    for (;;) {
+        const int c = buffer.sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            if (text.empty()) return LineRead::End;
+            return LineRead::Line;
+        }
+        if (c == '\n') return LineRead::Line;
+        if (text.size() >= limit) return LineRead::TooLong;
+        text.push_back(static_cast<char>(c));
+    }
+}
+
+} // namespace
+
 InputScript InputScript::Read(const std::string& path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) throw InputScriptError(path, 0, "cannot open the input script");
     InputScript script;
     bool haveHeader = false;
+    std::size_t eventCount = 0;
     std::string text;
-    for (int number = 1; std::getline(in, text); ++number) {
-        if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
+    for (int number = 1;; ++number) {
+        const LineRead read = ReadLine(in, text, data_limits::kMaxScriptLineLength);
+        if (read == LineRead::End) break;
         const LineReader at(path, number);
+        if (read == LineRead::TooLong)
+            at.Fail("the line is longer than " + std::to_string(data_limits::kMaxScriptLineLength) + " bytes");
+        if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
         json line;
         try {
             line = json::parse(text);
-        } catch (const json::parse_error& error) {
+        } catch (const json::exception& error) {
+            // Syntax errors, and numbers too large for a double (out_of_range).
             at.Fail("not a JSON line: " + ParseMessage(error));
         }
         if (!line.is_object()) at.Fail("each line must be a JSON object");
@@ -165,15 +213,20 @@ InputScript InputScript::Read(const std::string& path) {
         const long last = script.frames_.empty() ? 0 : script.frames_.back().frame;
         if (line.contains("end")) {
             at.OnlyKeys(line, {"end"});
-            script.end_ = at.Integer(line, "end", std::max(last, 0L), std::numeric_limits<long>::max());
+            script.end_ = at.Integer(line, "end", std::max(last, 0L), data_limits::kMaxRunFrame);
             continue;
         }
         at.OnlyKeys(line, {"frame", "events"});
         InputScriptFrame frame;
-        frame.frame = at.Integer(line, "frame", 1, std::numeric_limits<long>::max());
+        frame.frame = at.Integer(line, "frame", 1, data_limits::kMaxRunFrame);
         if (frame.frame <= last) at.Fail("frame " + std::to_string(frame.frame) + " must come after frame " + std::to_string(last));
         const json& events = at.Field(line, "events");
         if (!events.is_array()) at.Fail("\"events\" must be a list");
+        if (events.size() > data_limits::kMaxEventsPerFrame)
+            at.Fail("more than " + std::to_string(data_limits::kMaxEventsPerFrame) + " events in one frame");
+        eventCount += events.size();
+        if (eventCount > data_limits::kMaxScriptEvents)
+            at.Fail("more than " + std::to_string(data_limits::kMaxScriptEvents) + " events in the script");
         for (const json& item : events) frame.events.push_back(ReadEvent(at, item));
         script.frames_.push_back(std::move(frame));
     }
@@ -189,18 +242,49 @@ std::span<const InputEvent> InputScript::EventsAt(long frame) const {
     return it->events;
 }
 
-InputScriptWriter::InputScriptWriter(std::string path, const InputScriptHeader& header)
-    : path_(std::move(path)), partPath_(path_ + ".part"), out_(partPath_, std::ios::trunc) {
-    if (!out_) throw InputScriptError(partPath_, 0, "cannot write the input recording");
+namespace {
+
+// Refuses to put a recording over a device, a folder or a symlink.
+void CheckTarget(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return;
+    throw InputScriptError(path, 0, "exists and is not a regular file; not writing the recording over it");
+}
+
+// A new file next to the target, that nobody else can have made or pointed elsewhere.
+std::FILE* CreateExclusive(const std::string& stem, std::string& made) {
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        made = stem + "-" + std::to_string(::getpid()) + "-" + std::to_string(entropy() % 1000000u);
+        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) throw InputScriptError(made, 0, std::string("cannot write the input recording: ") + std::strerror(errno));
+        if (std::FILE* file = ::fdopen(fd, "w")) return file;
+        ::close(fd);
+        ::unlink(made.c_str());
+        break;
+    }
+    throw InputScriptError(stem, 0, "cannot write the input recording");
+}
+
+} // namespace
+
+InputScriptWriter::InputScriptWriter(std::string path, const InputScriptHeader& header) : path_(std::move(path)) {
+    CheckTarget(path_);
+    out_ = CreateExclusive(path_ + ".part", partPath_);
     ordered_json line;
     line["format"] = kInputScriptFormat;
     line["seed"] = header.seed;
     line["frameTime"] = kInputScriptFrameTime;
     line["screen"] = {header.screenWidth, header.screenHeight};
+    if (header.framesFrom == ScriptFrames::FromLevel) line["framesFrom"] = "level";
     WriteLine(line.dump());
 }
 
-InputScriptWriter::~InputScriptWriter() = default;  // an unfinished recording stays as PATH.part
+InputScriptWriter::~InputScriptWriter() {
+    if (out_) std::fclose(out_);  // an unfinished recording stays as PATH.part-XXXXXX
+}
 
 void InputScriptWriter::WriteFrame(long frame, std::span<const InputEvent> events) {
     if (events.empty() || finished_) return;
@@ -214,8 +298,11 @@ void InputScriptWriter::WriteFrame(long frame, std::span<const InputEvent> event
 void InputScriptWriter::Finish(long frameCount) {
     if (finished_) return;
     WriteLine(ordered_json{{"end", frameCount}}.dump());
-    out_.close();
-    if (!out_) throw InputScriptError(partPath_, 0, "writing the input recording failed");
+    const bool closed = std::fclose(out_) == 0;
+    out_ = nullptr;
+    if (!closed) throw InputScriptError(partPath_, 0, "writing the input recording failed");
+    // Checked again: something may have taken the name during the run.
+    CheckTarget(path_);
     std::error_code error;
     std::filesystem::rename(partPath_, path_, error);
     if (error) throw InputScriptError(path_, 0, "cannot move the recording into place: " + error.message());
@@ -224,8 +311,7 @@ void InputScriptWriter::Finish(long frameCount) {
 
 void InputScriptWriter::WriteLine(const std::string& line) {
     // Flushed per line: a run that crashes still leaves what it recorded.
-    out_ << line << '\n' << std::flush;
-    if (!out_) throw InputScriptError(partPath_, 0, "writing the input recording failed");
+    if (!out_ || std::fputs((line + "\n").c_str(), out_) < 0 || std::fflush(out_) != 0) throw InputScriptError(partPath_, 0, "writing the input recording failed");
 }
 
 } // namespace platform

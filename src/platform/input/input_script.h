@@ -3,12 +3,13 @@
 //   {"format": 1, "seed": 7, "frameTime": 0.016666666666666666, "screen": [414, 896]}
 //   {"frame": 12, "events": [{"pointer": "down", "x": 207, "y": 448}, {"key": "down", "name": "Space"}]}
 //   {"end": 300}
-// The header comes first. Then one line per frame that has input, frames counted from 1 and
-// increasing; pointer events may carry "id" (a finger, >= 0; the mouse, -1, is the default).
+// The header comes first; "framesFrom": "level" (a level solution) counts the frames from the
+// first frame after the level finished loading, otherwise (or "run") they count from the run's
+// first frame. Then one line per frame that has input, frames counted from 1 and increasing; pointer events may carry "id" (a finger, >= 0; the mouse, -1, is the default).
 // The optional last line says after how many frames the run ended. Blank lines are ignored.
 // Pointer positions are kept to quarter pixels, which print short and read back exactly.
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -22,10 +23,14 @@ namespace platform {
 inline constexpr int kInputScriptFormat = 1;
 inline constexpr double kInputScriptFrameTime = 1.0 / 60.0;
 
+// What frame 1 of a script is.
+enum class ScriptFrames { FromRun, FromLevel };
+
 struct InputScriptHeader {
     std::uint32_t seed = 0;
     int screenWidth = 414;
     int screenHeight = 896;
+    ScriptFrames framesFrom = ScriptFrames::FromRun;
 };
 
 struct InputScriptFrame {
@@ -58,12 +63,13 @@ private:
     std::optional<long> end_;
 };
 
-// Writes a script as the run goes: into PATH.part, a line at a time, renamed over PATH when
-// finished, so an older recording stays whole until the new one is.
 // The event as a script stores it. The run loop applies this to device events before the
 // frame sees them, so a recorded run and its replay get the very same numbers.
 InputEvent AsScripted(const InputEvent& event);
 
+// Writes a script as the run goes: into a fresh PATH.part-XXXXXX (made exclusively, never
+// through a symlink), a line at a time, renamed over PATH when finished, so an older recording
+// stays whole until the new one is. A PATH that exists and is not a regular file is refused.
 class InputScriptWriter {
 public:
     // Throws InputScriptError when the file cannot be made.
@@ -82,7 +88,7 @@ private:
 
     std::string path_;
     std::string partPath_;
-    std::ofstream out_;
+    std::FILE* out_ = nullptr;
     bool finished_ = false;
 };
 

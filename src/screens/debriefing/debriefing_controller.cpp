@@ -91,8 +91,18 @@ void DebriefingController::InternalShow() {
 }
 
 void DebriefingController::Hide() {
+    CancelClaim();
     Unsubscribe();
     if (DebriefingView* view = View()) view->Hide();
+}
+
+void DebriefingController::CancelClaim() {
+    if (!_claiming) return;
+    // A restart hides this screen: the steps still waiting see another claim number and stop,
+    // so neither the reward nor the next level is saved and the restarted level stays.
+    _claiming = false;
+    ++_claim;
+    if (_ingame) _ingame->ShowCashBar(false);
 }
 
 void DebriefingController::Unsubscribe() {
@@ -122,14 +132,20 @@ void DebriefingController::ClaimHandler() {
     const float factor = roller ? roller->GetFactor() : 1.0f;
     _totalReward = static_cast<int>(std::nearbyint(factor * static_cast<float>(kReward)));
     view->SetRewardValue(_totalReward);
-    Kivhold::Core::KivDelayed::Call(2.0f, [] {
+    _claiming = true;
+    const int claim = ++_claim;
+    auto current = [claim](const std::shared_ptr<DebriefingController>& self) { return self && self->_claim == claim; };
+    Kivhold::Core::KivDelayed::Call(2.0f, [current] {
         auto self = Self();
-        if (!self || !self->_ingame || !self->_coins || !self->View()) return;
+        if (!current(self) || !self->_ingame || !self->_coins || !self->View()) return;
         SaveBox saved = SaveBoxLoader::Load();
         self->_ingame->SetCashValue(saved.coins).ShowCashBar(true);
-        self->_coins->OnComplete([] {
-            Kivhold::Core::KivDelayed::Call(0.5f, [] {
-                if (auto again = Self()) again->LoadNextLevel();
+        self->_coins->OnComplete([current] {
+            Kivhold::Core::KivDelayed::Call(0.5f, [current] {
+                auto again = Self();
+                if (!current(again)) return;
+                again->_claiming = false;
+                again->LoadNextLevel();
             });
         });
         self->_coins->SpawnCoins(self->View()->RewardValue() / kCoinValue, self->View()->GetCoinsIconPosition(),

@@ -48,6 +48,8 @@ public:
 private:
     void InternalShow();
     void Unsubscribe();
+    // Stops a claim whose coins are still on their way (a restart hides this screen).
+    void CancelClaim();
     void SpawnCoinHandler();
     void CollectCoinHandler();
 
@@ -57,6 +59,8 @@ private:
     int _totalReward = kReward;
     bool _wasRewarded = false;
     bool _isHasHandlers = false;
+    bool _claiming = false;  // from the claim tap until the next level is paid for and saved
+    int _claim = 0;          // which claim the delayed steps belong to
 };
 
 } // namespace Corvane

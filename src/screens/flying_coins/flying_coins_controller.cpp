@@ -53,13 +53,17 @@ FlyingCoin* FlyingCoinsController::GetCoin() {
 }
 
 FlyingCoinsController& FlyingCoinsController::SpawnCoins(int aCount, platform::Vector3 aFrom, platform::Vector3 aTo) {
-    for (int i = 0; i < aCount; ++i) {
+    int spawned = 0;
+    for (; spawned < aCount; ++spawned) {
         FlyingCoin* coin = GetCoin();
         if (!coin) break;
         coin->Spawn(aFrom, aTo);
         _flying.emplace_back(coin);
     }
-    _spawnCount = aCount;
+    // The flight is over when the coins that could be had arrive; with none it is over now,
+    // so whatever waits on it (the claim's next level) still goes on.
+    _spawnCount = spawned;
+    _completeAtOnce = spawned == 0 && !_completeCallback.Invoke();
     return *this;
 }
 
@@ -70,6 +74,10 @@ FlyingCoinsController& FlyingCoinsController::SpawnCoinsWorld(int aCount, platfo
 
 FlyingCoinsController& FlyingCoinsController::OnComplete(std::function<void()> aCallback) {
     _completeCallback.Set(std::move(aCallback));
+    if (_completeAtOnce) {
+        _completeAtOnce = false;
+        _completeCallback.Invoke();
+    }
     return *this;
 }
 

@@ -35,7 +35,8 @@ public:
     FlyingCoinsController& SpawnCoins(int aCount, platform::Vector3 aFrom, platform::Vector3 aTo);
     // From a world position (through the main camera) to a container position.
     FlyingCoinsController& SpawnCoinsWorld(int aCount, platform::Vector3 aFromWorld, platform::Vector3 aTo);
-    // One-shot: after the last coin of the flight has arrived.
+    // One-shot: after the last coin of the flight has arrived; at once for a flight without coins
+    // (none asked for, or none could be made), whether it is set before or after the spawn.
     FlyingCoinsController& OnComplete(std::function<void()> aCallback);
 
     // The main camera's view of a world point in the UI's space, origin at the screen centre.
@@ -54,6 +55,7 @@ private:
     std::vector<platform::Handle<FlyingCoin>> _pool;
     std::vector<platform::Handle<FlyingCoin>> _flying;  // in spawn order
     int _spawnCount = 0;
+    bool _completeAtOnce = false;  // a flight without coins ended before its callback was set
     platform::OneShot<> _completeCallback;
 };
 

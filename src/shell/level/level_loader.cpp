@@ -91,7 +91,9 @@ platform::Routine LevelLoader::LoadRoutine(std::string aSceneName) {
         // Nothing was loaded: reporting the level as loaded would register nothing and lift the
         // cover over an empty world.
         A::Error("Can't load `" + aSceneName + "` scene: " + operation->Error(), kSender);
+        _finishLoadingCallback.Clear();
         FpsMonitor::EndHardCalculations();
+        EventFailLoading.Raise(aSceneName, operation->Error());
         co_return;
     }
 

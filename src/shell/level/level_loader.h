@@ -34,6 +34,9 @@ public:
     SceneEvent EventBeginUnloading;
     SceneEvent EventProcessUnloading;
     SceneEvent EventFinishUnloading;
+    // A level that could not be loaded: its name and why. Nothing of it is in the world, and
+    // its finish-loading callback is dropped.
+    platform::Event<const std::string&, const std::string&> EventFailLoading;
 
     // Authored.
     LoadThreadPriority loadThreadPriority = LoadThreadPriority::Low;

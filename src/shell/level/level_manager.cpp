@@ -94,6 +94,14 @@ LevelManager& LevelManager::UnloadLevel(const std::string& aLevelName) {
     return *this;
 }
 
+bool LevelManager::LoadPreviousLevel() {
+    if (IsLevelLoaded()) return true;
+    const std::string previous = LastScene();
+    if (previous.empty()) return false;
+    LoadLevel(previous);
+    return true;
+}
+
 void LevelManager::FinishLoading(const std::string& aLevelName) {
     if (setLoadedSceneAsActive) {
         if (platform::World* world = GetWorld()) world->Scenes().SetActiveScene(aLevelName);

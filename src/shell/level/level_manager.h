@@ -43,6 +43,9 @@ public:
     LevelManager& UnloadCurrentAndLoad(int aLevelIndex);
     LevelManager& UnloadCurrentAndLoad(const std::string& aLevelName);
     LevelManager& UnloadLevel(const std::string& aLevelName);
+    // After a level failed to load: loads the last level that did, unless one is still in.
+    // False when there was none to go back to.
+    bool LoadPreviousLevel();
     LevelManager& LoadRandom();
     LevelManager& UnloadCurrentAndLoadRandom();
 

@@ -73,6 +73,8 @@ TEST_F(PoolPresetTest, BadItemsAreErrorsNamingTheFileAndThePlace) {
     };
     const Case cases[] = {
         {R"({"prefab": "prefabs/Boom", "initialSize": "many"})", "/items/1/initialSize: expected an integer"},
+        {R"({"prefab": "prefabs/Boom", "initialSize": 2147483647})", "/items/1/initialSize: expected from 0 to 10000 instances to make at the start"},
+        {R"({"prefab": "prefabs/Boom", "initialSize": -1})", "/items/1/initialSize: expected from 0 to 10000 instances to make at the start"},
         {R"({"prefab": "prefabs/Missing"})", "/items/1/prefab: no asset at \"prefabs/Missing\""},
         {R"({"prefab": "prefabs/Boom", "isGrow": 1})", "/items/1/isGrow: expected true or false"},
         {R"({"prefab": "prefabs/Boom", "size": 3})", "/items/1/size: unknown field of KivPoolPreset.Item"},

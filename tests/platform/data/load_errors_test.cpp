@@ -182,6 +182,35 @@ TEST_F(LoadErrors, APrefabThatPlacesItself) {
     EXPECT_EQ(issues[1].Text(), "assets/prefabs/Loop.json: /prefab/children/0/prefab: \"prefabs/Loop\" includes itself");
 }
 
+TEST_F(LoadErrors, PrefabsNestedTooDeepStopAtTheLimit) {
+    // Chain/0 places Chain/1, which places Chain/2, ... up to Chain/39.
+    const int deepest = 40;
+    for (int i = 0; i < deepest; ++i) {
+        const std::string child = i + 1 < deepest ? R"(, "children": [{"id": 2, "prefab": "prefabs/Chain/)" + std::to_string(i + 1) + R"("}])" : std::string();
+        assets.Write("prefabs/Chain/" + std::to_string(i) + ".json", PrefabText(R"({"id": 1, "name": "Link")" + child + "}"));
+    }
+    EXPECT_NO_THROW(ReadSceneText(resources, "assets/ok.json", SceneText(R"({"id": 1, "prefab": "prefabs/Chain/8"})")))
+        << "32 prefab files deep";
+    resources.Clear();
+    const auto issues = Failures(SceneText(R"({"id": 1, "prefab": "prefabs/Chain/7"})"));
+    bool named = false;
+    for (const DataIssue& issue : issues)
+        named |= issue.Text() == "assets/prefabs/Chain/38.json: /prefab/children/0/prefab: \"prefabs/Chain/39\" is nested more than 32 prefab files deep";
+    EXPECT_TRUE(named) << (issues.empty() ? "no issue" : issues.back().Text());
+}
+
+TEST_F(LoadErrors, AFileMayMakeOnlySoManyObjects) {
+    // 400 objects placed 300 times: 120 400 objects from a small file.
+    std::string children;
+    for (int i = 0; i < 399; ++i) children += std::string(i ? "," : "") + R"({"id": )" + std::to_string(i + 2) + R"(, "name": "C"})";
+    assets.Write("prefabs/Crowd.json", PrefabText(R"({"id": 1, "name": "Crowd", "children": [)" + children + "]}"));
+    std::string roots;
+    for (int i = 0; i < 300; ++i) roots += std::string(i ? "," : "") + R"({"id": )" + std::to_string(i + 1) + R"(, "prefab": "prefabs/Crowd"})";
+    const auto issues = Failures(SceneText(roots));
+    ASSERT_EQ(issues.size(), 1u);
+    EXPECT_EQ(issues[0].Text(), "assets/test.json: /objects/250: the file makes more than 100000 objects, those of its prefabs included");
+}
+
 TEST_F(LoadErrors, AssetFiles) {
     const std::vector<ErrorCase> cases = {
         {"unknown asset type", R"({"format": 1, "type": "Plate"})", "/type", "unknown asset type \"Plate\""},

@@ -16,6 +16,12 @@ using platform::Key;
 
 const std::string kHeader = R"({"format": 1, "seed": 7, "frameTime": 0.016666666666666666, "screen": [414, 896]})";
 
+std::string ManyEvents(int count) {
+    std::string line = R"({"frame": 1, "events": [)";
+    for (int i = 0; i < count; ++i) line += std::string(i ? "," : "") + R"({"key": "down", "name": "T"})";
+    return line + "]}";
+}
+
 TEST(InputScript, WrittenScriptReadsBackTheSameEvents) {
     storage_test::TempFolder folder;
     const std::string path = (folder / "run.jsonl").string();
@@ -36,7 +42,6 @@ TEST(InputScript, WrittenScriptReadsBackTheSameEvents) {
         EXPECT_FALSE(std::filesystem::exists(path)) << "only a finished recording takes the name";
         writer.Finish(20);
     }
-    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
 
     const InputScript script = InputScript::Read(path);
     EXPECT_EQ(script.Header().seed, 4000000000u);
@@ -57,6 +62,45 @@ TEST(InputScript, HandWrittenScriptWithBlankLinesAndNoEnd) {
     EXPECT_EQ(script.EndFrame(), std::nullopt);
     ASSERT_EQ(script.EventsAt(30).size(), 1u);
     EXPECT_EQ(script.EventsAt(30)[0], InputEvent::Pointer(InputEventType::PointerDown, {10, 20}, 0));
+}
+
+TEST(InputScript, HeaderSaysWhatItsFramesCountFrom) {
+    storage_test::TempFolder folder;
+    const std::string path = (folder / "solution.jsonl").string();
+    {
+        platform::InputScriptWriter writer(path, {.seed = 1, .framesFrom = platform::ScriptFrames::FromLevel});
+        writer.Finish(5);
+    }
+    EXPECT_EQ(InputScript::Read(path).Header().framesFrom, platform::ScriptFrames::FromLevel);
+    folder.Write("old.jsonl", kHeader);
+    EXPECT_EQ(InputScript::Read((folder / "old.jsonl").string()).Header().framesFrom, platform::ScriptFrames::FromRun)
+        << "a script without the field counts from the run's first frame";
+}
+
+TEST(InputScript, RecordingGoesOnlyOverAMissingOrRegularFile) {
+    storage_test::TempFolder folder;
+    std::filesystem::create_directory(folder / "folder");
+    std::filesystem::create_symlink("/dev/null", folder / "device");
+    for (const char* name : {"folder", "device"}) {
+        const std::string path = (folder / name).string();
+        EXPECT_THROW(platform::InputScriptWriter(path, {}), InputScriptError) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "device"));
+
+    // A symlink planted at the old fixed temporary name is neither followed nor replaced.
+    const std::string path = (folder / "run.jsonl").string();
+    std::filesystem::create_symlink(folder / "victim", path + ".part");
+    folder.Write("run.jsonl", "old");
+    {
+        platform::InputScriptWriter writer(path, {});
+        writer.Finish(1);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "victim"));
+    EXPECT_EQ(InputScript::Read(path).EndFrame(), 1);
+    int left = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        left += entry.path().filename().string().starts_with("run.jsonl.part-");
+    EXPECT_EQ(left, 0) << "the temporary file became the recording";
 }
 
 TEST(InputScript, ScriptedPositionsAreQuarterPixels) {
@@ -94,6 +138,14 @@ TEST(InputScript, BrokenScriptsNameTheFileAndLine) {
         {"neither pointer nor key", kHeader + "\n" + R"({"frame": 1, "events": [{"touch": 1}]})", ":2: an event must be a \"pointer\" or a \"key\" event"},
         {"end before the last frame", kHeader + "\n" + frame + "\n" + R"({"end": 4})", ":3: \"end\" must be between 5"},
         {"line after the end", kHeader + "\n" + R"({"end": 4})" + "\n" + frame, ":3: nothing may follow the \"end\" line"},
+        {"number too large for a double", kHeader + "\n" + R"({"frame": 1, "events": [{"pointer": "down", "x": 1e400, "y": 1}]})", ":2: not a JSON line"},
+        {"coordinate too large for a float", kHeader + "\n" + R"({"frame": 1, "events": [{"pointer": "down", "x": 1e300, "y": 1}]})", ":2: \"x\" must be a number from"},
+        {"frame past long", kHeader + "\n" + R"({"frame": 18446744073709551615, "events": []})", ":2: \"frame\" must be between 1 and 216000"},
+        {"frame past an hour", kHeader + "\n" + R"({"frame": 216001, "events": []})", ":2: \"frame\" must be between 1 and 216000"},
+        {"end past an hour", kHeader + "\n" + R"({"end": 999999999})", ":2: \"end\" must be between 0 and 216000"},
+        {"unknown frame origin", R"({"format": 1, "seed": 1, "frameTime": 0.016666666666666666, "screen": [1, 1], "framesFrom": "boot"})", ":1: \"framesFrom\" must be \"run\" or \"level\""},
+        {"too many events in a frame", kHeader + "\n" + ManyEvents(1001), ":2: more than 1000 events in one frame"},
+        {"an endless line", kHeader + "\n" + std::string((1 << 20) + 1, ' '), ":2: the line is longer than 1048576 bytes"},
     };
     storage_test::TempFolder folder;
     const std::string path = (folder / "broken.jsonl").string();

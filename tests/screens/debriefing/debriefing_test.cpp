@@ -69,6 +69,22 @@ TEST_F(DebriefingTest, ClaimFliesTheCoinsSavesAndLoadsTheNextLevelUnderTheLobby)
     EXPECT_FALSE(lobby.Object().ActiveSelf());
 }
 
+TEST_F(DebriefingTest, ARestartWhileTheCoinsFlyCancelsTheClaim) {
+    auto& hud = Controller<Corvane::InGameController>();
+    const Corvane::SaveBox before = Saved();
+    debriefing.Show();
+    Run(1.0f);
+    Tap(*view.btnClaim.Get());
+    Run(2.2f);
+    ASSERT_GT(Controller<Corvane::FlyingCoinsController>().FlyingCount(), 0) << "the coins are on their way";
+    hud.RestartHandler();  // the restart button, and R, come here
+    Run(6.0f);
+    EXPECT_TRUE(Loaded("Level_0")) << "the restarted level stays";
+    EXPECT_FALSE(Cover().Object().ActiveSelf());
+    EXPECT_EQ(Saved().levelIndex, before.levelIndex);
+    EXPECT_EQ(Saved().coins, before.coins);
+}
+
 TEST_F(DebriefingTest, NoThanksHandsOverWithThePlainReward) {
     int next = 0;
     debriefing.Show();

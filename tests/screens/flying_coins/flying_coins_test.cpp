@@ -26,9 +26,21 @@ TEST_F(FlyingCoinsTest, AFlightCompletesOnceWhenItsLastCoinArrives) {
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(coins.FlyingCount(), 0);
 
+}
+
+TEST_F(FlyingCoinsTest, AFlightCompletesWithTheCoinsThatCouldBeHad) {
+    ASSERT_EQ(coins.PoolSize(), 10);
+    coins.View()->coins.front().template_ = {};  // no template: the pool cannot grow
+    int completed = 0;
+    coins.SpawnCoins(12, {0, 0, 0}, {300, 800, 0}).OnComplete([&] { ++completed; });
+    Run(4.0f);
+    EXPECT_EQ(completed, 1) << "the ten coins there were have arrived";
+
+    coins.SpawnCoins(10, {0, 0, 0}, {300, 800, 0});  // every coin of the pool busy
+    coins.SpawnCoins(5, {}, {}).OnComplete([&] { ++completed; });
+    EXPECT_EQ(completed, 2) << "no coin at all: complete at once, even when the callback comes after";
     coins.OnComplete([&] { ++completed; }).SpawnCoins(0, {}, {});
-    Run(0.5f);
-    EXPECT_EQ(completed, 1) << "no coins, no completion";
+    EXPECT_EQ(completed, 3) << "and when it came before";
 }
 
 TEST_F(FlyingCoinsTest, TheScreenCentreIsTheUiOrigin) {

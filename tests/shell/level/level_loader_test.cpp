@@ -180,6 +180,26 @@ TEST_F(LevelLoaderTest, AnUnknownSceneIsAnErrorAndNeverCountsAsLoaded) {
     EXPECT_THAT(capture.Messages(LogKind::Log), testing::Not(Contains(HasSubstr("loaded in"))));
 }
 
+TEST_F(LevelLoaderTest, ABrokenLevelIsReportedAndTheLastGoodOneComesBack) {
+    LogCapture capture;
+    assets.Write("levels/Level_1.json", R"({"format": 1, "objects": [{"id": 1, "name": "A", "layer": 40}]})");
+    std::vector<std::string> failed;
+    loader->EventFailLoading.Add([&](const std::string& scene, const std::string& why) { failed.push_back(scene + ": " + why); });
+    EXPECT_FALSE(manager->LoadPreviousLevel()) << "nothing loaded yet: nothing to go back to";
+    manager->LoadLevel(0);
+    ASSERT_TRUE(RunUntil([&] { return Loaded("Level_0"); }));
+    manager->UnloadCurrentAndLoad(1);
+    ASSERT_TRUE(RunUntil([&] { return !failed.empty(); }));
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_THAT(failed[0], HasSubstr("Level_1: assets/levels/Level_1.json: /objects/0/layer: expected a layer from 0 to 31"));
+    EXPECT_FALSE(manager->IsLevelLoaded());
+    bool loaded = false;
+    manager->OnLoaded([&] { loaded = true; });
+    EXPECT_TRUE(manager->LoadPreviousLevel());
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    EXPECT_TRUE(Loaded("Level_0"));
+}
+
 TEST_F(LevelLoaderTest, UnloadingWithoutASceneStillLoadsTheNextOne) {
     LogCapture capture;
     loader->UnloadCurrentAndLoad("Level_2");
