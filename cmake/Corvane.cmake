@@ -34,6 +34,16 @@ function(corvane_library name)
   corvane_target(${name})
 endfunction()
 
+# corvane_test_code(<target>): test code itself needs no optimising. In the sanitizer tree it
+# compiles at -O0, a third faster than at -O1 (code generation is three quarters of a test
+# file's compile time; a precompiled header saved nothing measurable); the code under test keeps
+# its tree's flags.
+function(corvane_test_code target)
+  if(CORVANE_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
 # corvane_test(<name> SOURCES ... DEPS ... [GAME]): a GoogleTest executable registered with ctest,
 # labelled "unit". GAME marks the tests that run the game as players get it (the binary, the
 # level solutions): they are labelled "game" instead, run in the release tree as well as under
@@ -49,6 +59,7 @@ function(corvane_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   corvane_target(${name})
+  corvane_test_code(${name})
   target_compile_definitions(${name} PRIVATE CORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${name} TEST_PREFIX "${name}." WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
