@@ -339,6 +339,37 @@ TEST_F(EntityTest, SimpleSystemWalksNodesBackwardsAndSurvivesRemovals) {
     EXPECT_EQ(shared->Count(), 2);
 }
 
+// Engine and Priority are the game's: the scenario orders by the priority given to Add and
+// neither sets nor reads them.
+TEST_F(EntityTest, SimpleSystemEngineAndPriorityAreLeftToTheGame) {
+    KivEntity& entity = Make<Health, Speed>("e");
+    KivEngine::AddEntity(&entity);
+    KivScenario scenario("Local");
+    KivScenario elsewhere("Elsewhere");
+    std::vector<std::string> order;
+    struct Named : Mover {
+        std::vector<std::string>* order = nullptr;
+        std::string name;
+        void UpdateNode(Health*, Speed*) override { order->push_back(name); }
+    };
+    auto low = std::make_shared<Named>();
+    auto high = std::make_shared<Named>();
+    low->order = high->order = &order;
+    low->name = "low";
+    high->name = "high";
+    low->Priority = 100;  // would run first if the scenario went by it
+    low->Engine = &elsewhere;
+    scenario.Add(low, 0);
+    scenario.Add(high, 1);
+    scenario.Execute();
+    EXPECT_THAT(order, ElementsAre("high", "low"));
+    EXPECT_EQ(low->Engine, &elsewhere);
+    EXPECT_EQ(high->Engine, nullptr);
+    EXPECT_EQ(low->Priority, 100);
+    scenario.Remove(low.get());
+    scenario.Remove(high.get());
+}
+
 } // namespace
 } // namespace Kivhold::Core
 
