@@ -91,7 +91,9 @@ void KivEngine::EachFamily(F aVisit) {
 }
 
 void KivEngine::AddEntity(KivEntity* aEntity) {
-    if (!aEntity) return;
+    // A second copy would outlive the entity: removal takes out one.
+    if (!aEntity || aEntity->_inEngine) return;
+    aEntity->_inEngine = true;
     EachFamily([&](IFamily& aFamily) { aFamily.EntityAdded(aEntity); });
     aEntity->EventComponentAdded.Add(&handlers, &EngineHandlers::ComponentAdded);
     aEntity->EventComponentRemoved.Add(&handlers, &EngineHandlers::ComponentRemoved);
@@ -107,6 +109,7 @@ void KivEngine::RemoveEntity(KivEntity* aEntity) {
     auto& entities = EntityList();
     auto found = std::find(entities.begin(), entities.end(), aEntity);
     if (found != entities.end()) entities.erase(found);
+    aEntity->_inEngine = false;
     aEntity->OnRemovedFromEngine();
 }
 

@@ -54,7 +54,7 @@ public:
     static void Enable();
     static void Reset();
 
-    // No check for an entity that is already registered.
+    // An entity already registered is left as it is.
     static void AddEntity(KivEntity* aEntity);
     static void RemoveEntity(KivEntity* aEntity);
     static void AddEntity(platform::SceneObject& aObject, bool aIncludeChildren);

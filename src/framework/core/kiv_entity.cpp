@@ -1,5 +1,7 @@
 #include "framework/core/kiv_entity.h"
 
+#include <utility>
+
 #include "framework/core/kiv_engine.h"
 #include "platform/scene/type_info.h"
 #include "platform/scene/type_registry.h"
@@ -19,8 +21,12 @@ platform::Component* KivEntity::Get(std::type_index aType) const {
 
 platform::Component* KivEntity::Remove(platform::Component* aComponent) {
     if (!aComponent) return nullptr;
+    const std::type_index type(typeid(*aComponent));
     DestroyComponent(aComponent);
-    EventComponentRemoved.Raise(this, std::type_index(typeid(*aComponent)));
+    // Static, not a member: a handler may destroy this entity before the raise returns.
+    platform::Component* outer = std::exchange(_beingRemoved, aComponent);
+    EventComponentRemoved.Raise(this, type);
+    _beingRemoved = outer;
     return aComponent;
 }
 

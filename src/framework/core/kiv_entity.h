@@ -66,6 +66,11 @@ public:
     void OnAddedToEngine();
     void OnRemovedFromEngine();
 
+    // The component whose removal EventComponentRemoved is announcing now; null outside one.
+    // Families go by this instance, not by the announced type: Get matches derived types, so a
+    // node may hold a component of a type it does not name.
+    static platform::Component* ComponentBeingRemoved() { return _beingRemoved; }
+
     virtual void DestroyComponent(platform::Component* aComponent);
 
 protected:
@@ -73,8 +78,12 @@ protected:
     void OnDestroyed() override;
 
 private:
+    friend class KivEngine;
+
+    static inline platform::Component* _beingRemoved = nullptr;
     platform::Transform* _cachedTransform = nullptr;
     bool _isInit = false;
+    bool _inEngine = false;  // in the engine's entity list (IsAddedToEngine is the game's to read)
 };
 
 } // namespace Kivhold::Core

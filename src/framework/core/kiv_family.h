@@ -44,8 +44,12 @@ public:
     void ComponentAdded(KivEntity* aEntity, std::type_index) override {
         if (!_entities.contains(aEntity)) AddEntity(aEntity);
     }
+    // The node leaves when the instance it holds goes, whatever type the removal names.
     void ComponentRemoved(KivEntity* aEntity, std::type_index aComponentType) override {
-        if (_entities.contains(aEntity) && Node::Holds(aComponentType)) RemoveEntity(aEntity);
+        auto found = _entities.find(aEntity);
+        if (found == _entities.end()) return;
+        const platform::Component* removed = KivEntity::ComponentBeingRemoved();
+        if (removed ? found->second->HoldsInstance(removed) : Node::Holds(aComponentType)) RemoveEntity(aEntity);
     }
     void EntityAdded(KivEntity* aEntity) override {
         if (!_entities.contains(aEntity)) AddEntity(aEntity);

@@ -63,9 +63,18 @@ public:
     const Components& All() const { return _components; }
     Components& All() { return _components; }
 
-    // The exact types a removed component must have to drop this node.
+    // The exact types a removed component must have to drop this node, when the removed
+    // instance is not known.
     static bool Holds(std::type_index aType) {
         return aType == std::type_index(typeid(KivEntity)) || ((aType == std::type_index(typeid(Ts))) || ...);
+    }
+    // Whether this node points at that very component (its entity included).
+    bool HoldsInstance(const platform::Component* aComponent) const {
+        return std::apply(
+            [&](Ts*... aHeld) {
+                return Entity() == aComponent || ((static_cast<const platform::Component*>(aHeld) == aComponent) || ...);
+            },
+            _components);
     }
 
 private:

@@ -17,7 +17,10 @@ class KivSimpleSystem;
 template <>
 class KivSimpleSystem<> : public ISystem, public IExecuteSystem {
 public:
-    int Priority = 0;  // kept for the game's own use; the engine goes by the priority given to Add
+    // Both kept for the game's own use: the engine goes by the priority given to Add, and
+    // nothing sets or reads the scenario a system is said to run in.
+    KivScenario* Engine = nullptr;
+    int Priority = 0;
 
     void AddedToEngine() override {}
     void RemovedFromEngine() override {}

@@ -1,6 +1,7 @@
 #include "framework/extensions/string_extension.h"
 
 #include "platform/base/strings.h"
+#include "shell/log/log.h"
 
 #include <cctype>
 #include <charconv>
@@ -103,6 +104,11 @@ std::string StringExtension::FileOrDirectoryName(std::string_view aPath) {
     const auto dot = name.rfind('.');
     if (dot != std::string_view::npos) name = name.substr(0, dot);
     return std::string(name);
+}
+
+// C++ has no stack trace to give; the line after the message names the path instead.
+void StringExtension::ReportEvalError(std::string_view aStr, std::string_view aMessage) {
+    A::Error("EvalAsProperty error (" + std::string(aMessage) + ")\n  at " + std::string(aStr), "StringExtension");
 }
 
 } // namespace Kivhold::Extensions

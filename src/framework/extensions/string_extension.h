@@ -1,9 +1,13 @@
 #pragma once
 // Text helpers of the framework. Everything here looks at ASCII only and ignores the culture.
+#include "framework/extensions/property_path.h"
 #include "platform/math/color.h"
 
+#include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Kivhold::Extensions {
 
@@ -36,6 +40,37 @@ public:
     static std::string FileOrDirectoryName(std::string_view aPath);
     // The last '/', else the last '\\', else -1.
     static int LastIndexOfAnySlash(std::string_view aStr);
+
+    // The value at a dotted path of authored field names ("settings.speed", "target.health"),
+    // starting at aObj; without aObj the last piece is a static member, listed with
+    // AddStaticMember, of the type the other pieces name. Nothing on any error, which is logged
+    // when aLogErrors is set.
+    template <class T>
+    static std::optional<T> EvalAsProperty(std::string_view aStr, const platform::Component* aObj, bool aLogErrors = true);
+    template <class V>
+    static void AddStaticMember(std::string aTypeName, std::string aMember, const V* aVariable) {
+        PropertyPath::AddStaticMember(std::move(aTypeName), std::move(aMember),
+                                      [aVariable](const platform::ValueContext& aContext, const std::string& aPath) {
+                                          return platform::ValueTraits<V>::Write(*aVariable, aContext, aPath);
+                                      });
+    }
+
+private:
+    static void ReportEvalError(std::string_view aStr, std::string_view aMessage);
 };
+
+template <class T>
+std::optional<T> StringExtension::EvalAsProperty(std::string_view aStr, const platform::Component* aObj, bool aLogErrors) {
+    try {
+        PropertyPath path;
+        const platform::Json value = path.Evaluate(aStr, aObj);
+        T result{};
+        platform::ValueTraits<T>::Read(value, result, path.Context(), std::string(aStr));
+        return result;
+    } catch (const std::exception& error) {
+        if (aLogErrors) ReportEvalError(aStr, error.what());
+        return std::nullopt;
+    }
+}
 
 } // namespace Kivhold::Extensions

@@ -1,17 +1,20 @@
 #include "framework/tasks/kiv_delayed_call_scenario.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/scene/world.h"
 
 namespace Kivhold::Core {
 
 void KivDelayedCallScenario::AddedToEngine() {
+    _clearPending = false;
     _delayedCalls.clear();
     _callPending.clear();
 }
 
 void KivDelayedCallScenario::RemovedFromEngine() {
+    _clearPending = false;
     _delayedCalls.clear();
     _callPending.clear();
 }
@@ -35,6 +38,16 @@ void KivDelayedCallScenario::Remove(DelayedCall* aCall) {
     _callPending.emplace_back(aCall->shared_from_this(), PendingChange::Remove);
 }
 
+void KivDelayedCallScenario::Clear() {
+    if (_lockCount < 1) {
+        _delayedCalls.clear();
+        return;
+    }
+    // Everything pending so far would be cleared too; what comes after is replayed.
+    _callPending.clear();
+    _clearPending = true;
+}
+
 void KivDelayedCallScenario::Execute() {
     KivScenario::Execute();
     Lock();
@@ -44,11 +57,14 @@ void KivDelayedCallScenario::Execute() {
         scaled = world->GetTime().DeltaTime();
         unscaled = world->GetTime().UnscaledDeltaTime();
     }
-    // Nothing is added or removed during the walk (the lock defers it), so the indices hold.
+    // Nothing is added, removed or cleared during the walk (the lock defers it), so the indices
+    // hold. Only a call that ran can have cleared the list.
     for (std::size_t i = _delayedCalls.size(); i > 0; --i) {
         DelayedCall& call = *_delayedCalls[i - 1];
-        if (call.Update(call.isUnscaledTime ? unscaled : scaled))
+        if (call.Update(call.isUnscaledTime ? unscaled : scaled)) {
+            if (_clearPending) break;
             _delayedCalls.erase(_delayedCalls.begin() + static_cast<std::ptrdiff_t>(i - 1));
+        }
     }
     Unlock();
 }
@@ -61,6 +77,7 @@ void KivDelayedCallScenario::Unlock() {
 }
 
 void KivDelayedCallScenario::ApplyPending() {
+    if (std::exchange(_clearPending, false)) _delayedCalls.clear();
     const std::size_t count = _callPending.size();
     for (std::size_t i = 0; i < count; ++i) {
         auto [call, change] = _callPending[i];

@@ -1,6 +1,6 @@
 #pragma once
-// Ticks every pending delayed call once per frame, newest first. Calls added or killed from a
-// callback take effect after the pass.
+// Ticks every pending delayed call once per frame, newest first. Calls added, killed or cleared
+// from a callback take effect after the pass.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -20,7 +20,9 @@ public:
 
     void Add(std::shared_ptr<DelayedCall> aCall);
     void Remove(DelayedCall* aCall);
-    void Clear() { _delayedCalls.clear(); }
+    // From a callback during a pass: the calls not reached yet do not run, and the list is
+    // emptied after the pass; calls made after the Clear in that pass are kept.
+    void Clear();
     void Lock() { ++_lockCount; }
     void Unlock();
     void ApplyPending();
@@ -32,6 +34,7 @@ public:
 
 private:
     int _lockCount = 0;
+    bool _clearPending = false;  // Clear() came during a pass: empty the list before the replay
     std::vector<std::shared_ptr<DelayedCall>> _delayedCalls;
     std::vector<std::pair<std::shared_ptr<DelayedCall>, PendingChange>> _callPending;
 };

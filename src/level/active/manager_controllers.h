@@ -6,6 +6,7 @@
 
 #include "level/active/i_active_object.h"
 #include "platform/scene/component.h"
+#include "platform/scene/handle.h"
 
 namespace Corvane {
 
@@ -20,25 +21,33 @@ public:
         return current_ ? current_->FindController<T>() : nullptr;
     }
 
-    // The first entry, in hierarchy order, that is a T or derives from it.
+    // The first entry still there, in hierarchy order, that is a T or derives from it.
     template <class T>
     T* FindController() const {
-        for (IActiveObject* entry : controllers_)
-            if (T* match = dynamic_cast<T*>(entry)) return match;
+        for (const Entry& entry : controllers_) {
+            if (!entry.owner) continue;  // destroyed during the level
+            if (T* match = dynamic_cast<T*>(entry.controller)) return match;
+        }
         return nullptr;
     }
 
-    const std::vector<IActiveObject*>& Controllers() const { return controllers_; }
+    // The entries still there, in hierarchy order.
+    std::vector<IActiveObject*> Controllers() const;
 
 protected:
     void OnCreated() override;
     void OnDestroyed() override;
 
 private:
+    // Entries may destroy themselves mid-level (a fallen hostage, a dead zombie, the markers of
+    // a location left behind), so each is reached only through its weak handle.
+    struct Entry {
+        platform::Handle<platform::Component> owner;
+        IActiveObject* controller = nullptr;
+    };
+
     static inline ManagerControllers* current_ = nullptr;
-    // Raw pointers into the scene: the scene destroys its objects only while unloading, and this
-    // component's destroy hook empties the list as part of that.
-    std::vector<IActiveObject*> controllers_;
+    std::vector<Entry> controllers_;
 };
 
 } // namespace Corvane

@@ -1,14 +1,17 @@
 #pragma once
 // Multicast events.
 //
-// A raise calls the handlers present when it starts, in the order they were added. A handler
-// removed during a raise (by itself or another) is skipped if it has not run yet; one added
-// during a raise waits for the next raise. Handlers bound to a method are identified by
-// (object, method), so Remove(object, &Type::Method) undoes Add(object, &Type::Method);
-// duplicates are allowed and removal takes the last one added. Subscriptions given an owner are
-// dropped when that owner is destroyed. An exception from a handler is logged and the next
-// handler runs.
+// A raise works on the handler list as it was when it started: every handler present then runs,
+// in the order they were added, even one removed (or cleared) during the raise, unless its owner
+// was destroyed in the meantime; one added during a raise waits for the next raise. Handlers
+// bound to a method are identified by (object, method), so Remove(object, &Type::Method) undoes
+// Add(object, &Type::Method); duplicates are allowed and removal takes the last one added.
+// Subscriptions given an owner are dropped when that owner is destroyed; a method of an object
+// that has a lifetime of its own (a component's Life()) is owned by that object even when no
+// owner is given, so a raise never calls into an object destroyed during it. An exception from a
+// handler is logged and the next handler runs.
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -74,7 +77,11 @@ public:
     template <class T, class M>
         requires std::is_member_function_pointer_v<M>
     Subscription Add(T* object, M method) {
-        return Insert(Bind(object, method), flow_detail::MethodIdentity::Of(object, method), {});
+        if constexpr (requires { { object->Life() } -> std::convertible_to<const Lifetime&>; }) {
+            return Add(object->Life(), object, method);
+        } else {
+            return Insert(Bind(object, method), flow_detail::MethodIdentity::Of(object, method), {});
+        }
     }
     template <class T, class M>
         requires std::is_member_function_pointer_v<M>
@@ -113,7 +120,7 @@ public:
         // touches *this: a handler may destroy the event.
         const std::shared_ptr<const List> snapshot = entries_;
         for (const auto& entry : *snapshot) {
-            if (!entry->Live()) continue;
+            if (entry->OwnerGone()) continue;
             GuardedCall(nullptr, entry->handler, args...);
         }
     }
@@ -126,7 +133,8 @@ private:
         LifetimeWatch owner;
         bool owned = false;
         bool removed = false;
-        bool Live() const { return !removed && !(owned && owner.IsDestroyed()); }
+        bool OwnerGone() const { return owned && owner.IsDestroyed(); }
+        bool Live() const { return !removed && !OwnerGone(); }
     };
     using List = std::vector<std::shared_ptr<Entry>>;
 

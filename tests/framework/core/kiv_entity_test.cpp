@@ -112,20 +112,73 @@ TEST_F(EntityTest, ComponentChangesThroughTheEntityUpdateFamilies) {
     EXPECT_EQ(entity.Remove<Health>(), nullptr);  // already gone: nothing happens
 }
 
-TEST_F(EntityTest, RemovingADerivedComponentMatchesOnlyItsExactType) {
-    KivEntity& entity = Make<Health, FastSpeed>("e");
+// Get matches derived types, so a node's Speed slot may hold a FastSpeed: the node must leave
+// when that instance goes, whichever type the removal names, and stay when another one goes.
+TEST_F(EntityTest, RemovingTheHeldComponentDropsTheNodeWhateverTypeMatched) {
+    struct Case {
+        const char* name;
+        bool plainSpeedFirst;  // a plain Speed added before the FastSpeed fills the slot
+        bool removeTheFast;    // else the plain one
+        bool nodeStays;
+    };
+    const Case cases[] = {
+        {"derived in the slot, removed", false, true, false},
+        {"plain in the slot, the other derived one removed", true, true, true},
+        {"derived in the slot, another plain one removed", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KivEntity& entity = Make<Health>("e");
+        if (c.plainSpeedFirst) entity.Object().Add<Speed>();
+        entity.Object().Add<FastSpeed>();
+        if (!c.plainSpeedFirst) entity.Object().Add<Speed>();
+        KivEngine::AddEntity(&entity);
+        auto movers = KivEngine::GetNodes<MoverNode>();
+        Speed* held = movers->FirstOrNull()->Component2();
+        std::vector<std::string> removed;
+        entity.EventComponentRemoved.Add([&](KivEntity*, std::type_index aType) {
+            removed.push_back(aType == typeid(FastSpeed) ? "FastSpeed" : "Speed");
+        });
+
+        Speed* fast = entity.Get<FastSpeed>();
+        Speed* plain = nullptr;
+        for (std::size_t i = 0; i < entity.Object().ComponentCount(); ++i)
+            if (typeid(entity.Object().ComponentAt(i)) == typeid(Speed)) plain = static_cast<Speed*>(&entity.Object().ComponentAt(i));
+        entity.Remove(c.removeTheFast ? fast : plain);
+
+        EXPECT_THAT(removed, ElementsAre(c.removeTheFast ? "FastSpeed" : "Speed"));
+        ASSERT_EQ(movers->Count(), c.nodeStays ? 1 : 0);
+        if (c.nodeStays) {
+            EXPECT_EQ(movers->FirstOrNull()->Component2(), held);
+            EXPECT_FALSE(held->IsGone());
+        }
+        KivEngine::RemoveEntity(&entity);
+        entity.Object().DestroyImmediate();
+        KivEngine::ReleaseNodes<MoverNode>(nullptr);
+    }
+}
+
+// Registering twice (two loads of one hierarchy, or a plain second call) keeps one copy: a
+// second would outlive the entity, and the next family to be made would read it.
+TEST_F(EntityTest, RegisteringAnEntityTwiceKeepsOneCopy) {
+    KivEntity& entity = Make<Health>("e");
+    int addedEvents = 0;
+    entity.EventAddedToEngine.Add([&](KivEntity*) { ++addedEvents; });
     KivEngine::AddEntity(&entity);
-    auto movers = KivEngine::GetNodes<MoverNode>();
-    std::vector<std::string> removed;
-    entity.EventComponentRemoved.Add([&](KivEntity*, std::type_index aType) {
-        removed.push_back(aType == typeid(FastSpeed) ? "FastSpeed" : "other");
-    });
-    entity.Remove<Speed>();
-    EXPECT_THAT(removed, ElementsAre("FastSpeed"));
-    // The family keys removals by the node's own types, so the node stays, pointing at a
-    // component that is now gone.
-    EXPECT_EQ(movers->Count(), 1);
-    EXPECT_FALSE(entity.Has<Speed>());
+    KivEngine::AddEntity(entity.Object(), false);
+    EXPECT_EQ(KivEngine::Entities().size(), 1u);
+    EXPECT_EQ(addedEvents, 1);
+
+    entity.Object().DestroyImmediate();
+    EXPECT_THAT(KivEngine::Entities(), IsEmpty());
+    EXPECT_EQ(KivEngine::GetNodes<HealthNode>()->Count(), 0);
+
+    // Once removed it may come back.
+    KivEntity& again = Make<Health>("again");
+    KivEngine::AddEntity(&again);
+    KivEngine::RemoveEntity(&again);
+    KivEngine::AddEntity(&again);
+    EXPECT_EQ(KivEngine::Entities().size(), 1u);
 }
 
 TEST_F(EntityTest, HasAndGetByTypeMatchDerivedTypes) {
@@ -284,6 +337,37 @@ TEST_F(EntityTest, SimpleSystemWalksNodesBackwardsAndSurvivesRemovals) {
     scenario.Remove(mover.get());
     KivEngine::AddEntity(&third);
     EXPECT_EQ(shared->Count(), 2);
+}
+
+// Engine and Priority are the game's: the scenario orders by the priority given to Add and
+// neither sets nor reads them.
+TEST_F(EntityTest, SimpleSystemEngineAndPriorityAreLeftToTheGame) {
+    KivEntity& entity = Make<Health, Speed>("e");
+    KivEngine::AddEntity(&entity);
+    KivScenario scenario("Local");
+    KivScenario elsewhere("Elsewhere");
+    std::vector<std::string> order;
+    struct Named : Mover {
+        std::vector<std::string>* order = nullptr;
+        std::string name;
+        void UpdateNode(Health*, Speed*) override { order->push_back(name); }
+    };
+    auto low = std::make_shared<Named>();
+    auto high = std::make_shared<Named>();
+    low->order = high->order = &order;
+    low->name = "low";
+    high->name = "high";
+    low->Priority = 100;  // would run first if the scenario went by it
+    low->Engine = &elsewhere;
+    scenario.Add(low, 0);
+    scenario.Add(high, 1);
+    scenario.Execute();
+    EXPECT_THAT(order, ElementsAre("high", "low"));
+    EXPECT_EQ(low->Engine, &elsewhere);
+    EXPECT_EQ(high->Engine, nullptr);
+    EXPECT_EQ(low->Priority, 100);
+    scenario.Remove(low.get());
+    scenario.Remove(high.get());
 }
 
 } // namespace

@@ -77,6 +77,26 @@ TEST_F(DelayedTest, ScaledCallsStopWithTheTimeScaleUnscaledOnesGoOn) {
     EXPECT_THAT(log, ElementsAre("unscaled@2"));
 }
 
+// A callback that clears the list mid-pass: the calls it has not reached yet do not run, the
+// walk reads nothing past the emptied list, and only what is made after the Clear is kept.
+TEST_F(DelayedTest, ClearFromACallbackTakesEffectAfterThePass) {
+    KivDelayed::Call(0.0f, [&] { Mark("oldest"); });
+    KivDelayed::Call(0.0f, [&] { Mark("older"); });
+    KivDelayed::Call(0.0f, [&] {
+        Mark("clearing");
+        KivDelayed::Call(0.0f, [&] { Mark("made before the clear"); });
+        KivDelayed::Scenario().Clear();
+        KivDelayed::Call(0.0f, [&] { Mark("made after the clear"); });
+    });
+    KivDelayed::Call(0.0f, [&] { Mark("newest"); });
+    Frame();
+    EXPECT_THAT(log, ElementsAre("newest@1", "clearing@1"));
+    EXPECT_EQ(KivDelayed::Scenario().Count(), 1u);
+    Frames(2);
+    EXPECT_THAT(log, ElementsAre("newest@1", "clearing@1", "made after the clear@2"));
+    EXPECT_EQ(KivDelayed::Scenario().Count(), 0u);
+}
+
 class Probe : public ISystem, public IExecuteSystem {
 public:
     std::function<void()> onExecute;

@@ -91,6 +91,37 @@ TEST_F(RegistryTest, CurrentIsClearedWhenAnyRegistryIsDestroyed) {
     EXPECT_EQ(ManagerControllers::GetController<Probe>(), nullptr);
 }
 
+// Entries destroy themselves mid-level (a fallen hostage, a dead zombie); a later lookup that
+// scans past one must neither touch it nor return it.
+TEST_F(RegistryTest, LookupsSkipEntriesDestroyedDuringTheLevel) {
+    struct Case {
+        const char* name;
+        void (*destroy)(platform::SceneObject&);
+    };
+    const Case cases[] = {
+        {"at once", [](platform::SceneObject& o) { o.DestroyImmediate(); }},
+        {"at the end of the frame", [](platform::SceneObject& o) { o.Destroy(); }},
+        {"its component only", [](platform::SceneObject& o) { o.Get<Probe>()->Destroy(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::SceneObject& level = scene.CreateObject("Level");
+        platform::SceneObject& fallen = level.CreateChild("Fallen");
+        fallen.Add<Probe>();
+        auto& other = level.CreateChild("Other").Add<OtherProbe>();
+        auto& registry = level.Add<ManagerControllers>();
+        ASSERT_EQ(registry.Controllers().size(), 2u);
+
+        c.destroy(fallen);
+        EXPECT_EQ(ManagerControllers::GetController<OtherProbe>(), &other);
+        EXPECT_EQ(ManagerControllers::GetController<Probe>(), nullptr);
+        EXPECT_EQ(registry.Controllers(), std::vector<IActiveObject*>{&other});
+        world.RunFrame();
+        EXPECT_EQ(ManagerControllers::GetController<OtherProbe>(), &other);
+        level.DestroyImmediate();
+    }
+}
+
 TEST_F(RegistryTest, ActivateWithoutInitializeLeavesItUninitialized) {
     auto& probe = scene.CreateObject("P").Add<Probe>();
     probe.Activate();

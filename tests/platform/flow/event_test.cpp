@@ -109,10 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
     Edits, RaiseEditTest,
     ::testing::Values(
         RaiseEditCase{"remove_self", RaiseEditCase::Edit::RemoveSelf, {"a", "b", "c"}, {"a", "c"}},
-        RaiseEditCase{"remove_one_not_yet_run", RaiseEditCase::Edit::RemoveLater, {"a", "b"}, {"a", "b"}},
+        RaiseEditCase{"remove_one_not_yet_run", RaiseEditCase::Edit::RemoveLater, {"a", "b", "c"}, {"a", "b"}},
         RaiseEditCase{"remove_one_already_run", RaiseEditCase::Edit::RemoveEarlier, {"a", "b", "c"}, {"b", "c"}},
         RaiseEditCase{"add_waits_for_next_raise", RaiseEditCase::Edit::AddNew, {"a", "b", "c"}, {"a", "b", "c", "new"}},
-        RaiseEditCase{"clear_skips_the_rest", RaiseEditCase::Edit::Clear, {"a", "b"}, {}}),
+        RaiseEditCase{"clear_lets_this_raise_finish", RaiseEditCase::Edit::Clear, {"a", "b", "c"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SelfRemover {
@@ -183,6 +183,35 @@ TEST(EventTest, OwnerDestroyedByAnEarlierHandlerSkipsItsLaterOnes) {
     e.Add(owner, [&] { log.push_back("owned"); });
     e.Raise();
     EXPECT_EQ(log, (std::vector<std::string>{"destroyer"}));
+}
+
+// An object with a lifetime of its own (as components have) owns its method subscriptions: one
+// destroyed by an earlier handler of the same raise is not called, though the raise still
+// works on the list it started with.
+struct Mortal {
+    Lifetime life;
+    std::vector<std::string>* log;
+    const Lifetime& Life() const { return life; }
+    void OnHit(int) { log->push_back("mortal"); }
+};
+
+TEST(EventTest, MethodOfAnObjectDestroyedDuringTheRaiseIsNotCalled) {
+    std::vector<std::string> log;
+    Event<int> e;
+    auto mortal = std::make_unique<Mortal>();
+    mortal->log = &log;
+    Listener plain{"plain", &log};
+    e.Add([&](int) {
+        log.push_back("destroyer");
+        e.Remove(mortal.get(), &Mortal::OnHit);  // what its destroy hook would do
+        e.Remove(&plain, &Listener::OnHit);
+        mortal.reset();
+    });
+    e.Add(mortal.get(), &Mortal::OnHit);
+    e.Add(&plain, &Listener::OnHit);
+    e.Raise(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"destroyer", "plain.OnHit 1"}));
+    EXPECT_EQ(e.LiveCount(), 1u);
 }
 
 TEST(EventTest, ThrowingHandlerIsLoggedAndTheNextRuns) {
