@@ -139,6 +139,7 @@ TEST_F(PreferencesTest, CorruptFileIsMovedAsideWithAWarning) {
         {"", "not valid JSON"},
         {R"({"format": 1, "entries": {"coins": {"int": "5"}}})", "/entries/coins/int: expected a whole number"},
         {R"(["not", "an", "object"])", "expected a JSON object"},
+        {R"({"format": 1, "entries": {"coins": {"float": 1e400}}})", "number overflow parsing '1e400'"},
     };
     for (const auto& [content, problem] : cases) {
         TempFolder fresh;
