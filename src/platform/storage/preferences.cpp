@@ -32,7 +32,7 @@ Preferences::~Preferences() {
     try {
         Save();
     } catch (const std::exception& error) {
-        warn_(std::string("preferences not saved: ") + error.what());
+        ReportFailure(error.what());
     }
 }
 
@@ -77,7 +77,7 @@ void Preferences::Put(std::string_view key, PrefValue value) {
         if (SameValue(entry->second, value)) return;
         entry->second = std::move(value);
     }
-    dirty_ = true;
+    Changed();
 }
 
 void Preferences::SetInt(std::string_view key, int value) { Put(key, value); }
@@ -94,19 +94,54 @@ void Preferences::DeleteKey(std::string_view key) {
     auto entry = entries_.find(key);
     if (entry == entries_.end()) return;
     entries_.erase(entry);
-    dirty_ = true;
+    Changed();
 }
 
 void Preferences::DeleteAll() {
     if (entries_.empty()) return;
     entries_.clear();
-    dirty_ = true;
+    Changed();
 }
 
 void Preferences::Save() {
-    if (!dirty_) return;
+    // Both writes use one temporary file, so the background one must be over first.
+    WaitForSaves();
+    if (!HasUnsavedChanges()) return;
     WriteFileAtomically(file_, FormatPrefs(entries_));
-    dirty_ = false;
+    savedVersion_ = handedVersion_ = version_;
+    reportedFailure_.clear();
+}
+
+void Preferences::SaveInBackground() {
+    CollectOutcome();
+    if (version_ == savedVersion_ || version_ == handedVersion_) return;
+    if (!writer_) writer_ = std::make_unique<BackgroundWriter>(file_);
+    writer_->Write(version_, [entries = entries_] { return FormatPrefs(entries); });
+    handedVersion_ = version_;
+}
+
+void Preferences::WaitForSaves() {
+    if (!writer_) return;
+    writer_->Wait();
+    CollectOutcome();
+}
+
+void Preferences::CollectOutcome() {
+    if (!writer_) return;
+    std::optional<BackgroundWriter::Outcome> outcome = writer_->TakeOutcome();
+    if (!outcome) return;
+    if (!outcome->error.empty()) {
+        if (outcome->version > savedVersion_) ReportFailure(outcome->error);
+        return;
+    }
+    if (outcome->version > savedVersion_) savedVersion_ = outcome->version;
+    reportedFailure_.clear();
+}
+
+void Preferences::ReportFailure(const std::string& error) {
+    if (error == reportedFailure_) return;
+    reportedFailure_ = error;
+    warn_("preferences not saved: " + error + "; the changes are kept and written again at the next save");
 }
 
 } // namespace platform

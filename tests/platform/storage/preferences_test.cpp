@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <unistd.h>
 #include <limits>
 
 namespace {
@@ -194,6 +196,82 @@ TEST_F(PreferencesTest, FailureWhileClosingBecomesAWarning) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_THAT(warnings[0], HasSubstr("preferences not saved"));
     EXPECT_THAT(warnings[0], HasSubstr("gone"));
+}
+
+// The three ways a save was seen to fail: a folder that takes no files, one that cannot hold
+// any (procfs), and a folder where the temporary file must go.
+TEST_F(PreferencesTest, BackgroundSavesThatFailAreReportedOnceAndRetriedAtTheNextSave) {
+    struct Case {
+        const char* what;
+        std::filesystem::path file;
+        std::function<void()> mend;  // makes the place writable again; empty when it cannot be
+    };
+    TempFolder locked;
+    std::vector<Case> cases = {
+        {"a folder in the way of the temporary file", dir / "prefs.json",
+         [this] { std::filesystem::remove(dir / ("prefs.json.tmp-" + std::to_string(::getpid()))); }},
+        {"procfs", "/proc/self/prefs.json", {}},
+    };
+    std::filesystem::create_directory(dir / ("prefs.json.tmp-" + std::to_string(::getpid())));
+    // Permissions do not stop root.
+    if (::geteuid() != 0) {
+        std::filesystem::permissions(locked.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        cases.push_back({"a folder without write permission", locked / "prefs.json",
+                         [&] { std::filesystem::permissions(locked.Path(), std::filesystem::perms::owner_all); }});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        warnings.clear();
+        {
+            Preferences prefs(c.file, [this](std::string_view m) { warnings.emplace_back(m); });
+            prefs.SetInt("coins", 10);
+            prefs.SaveInBackground();
+            prefs.WaitForSaves();
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_THAT(warnings[0], HasSubstr("preferences not saved: " + c.file.string()));
+            EXPECT_EQ(prefs.GetInt("coins"), 10) << "the change stays in memory";
+            EXPECT_TRUE(prefs.HasUnsavedChanges());
+
+            // The same failure again is not said again, and every frame's flush does not retry.
+            prefs.SaveInBackground();
+            prefs.SetInt("level", 2);
+            prefs.SaveInBackground();
+            prefs.WaitForSaves();
+            EXPECT_EQ(warnings.size(), 1u);
+
+            if (!c.mend) continue;
+            c.mend();
+            prefs.SetInt("level", 3);
+            prefs.SaveInBackground();
+            prefs.WaitForSaves();
+            EXPECT_FALSE(prefs.HasUnsavedChanges());
+        }
+        // Closing tried once more; an unmended place still says nothing new.
+        EXPECT_EQ(warnings.size(), 1u);
+        if (!c.mend) continue;
+        Preferences reread(c.file);
+        EXPECT_EQ(reread.GetInt("coins"), 10) << "the earlier change was written by the retry";
+        EXPECT_EQ(reread.GetInt("level"), 3);
+    }
+}
+
+TEST_F(PreferencesTest, BackgroundSavesEndWithTheLastStateAndCompleteBeforeTheStoreCloses) {
+    {
+        auto prefs = Open();
+        for (int i = 1; i <= 200; ++i) {
+            prefs->SetInt("counter", i);
+            prefs->SaveInBackground();
+        }
+        prefs->WaitForSaves();
+        EXPECT_FALSE(prefs->HasUnsavedChanges());
+        EXPECT_EQ(Preferences(File()).GetInt("counter"), 200);
+
+        prefs->SetInt("counter", 201);
+        prefs->SaveInBackground();
+    }
+    EXPECT_EQ(Preferences(File()).GetInt("counter"), 201);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"prefs.json"});
 }
 
 TEST_F(PreferencesTest, RejectsTextThatIsNotUtf8) {

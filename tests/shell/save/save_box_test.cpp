@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -50,7 +52,8 @@ TEST_F(SaveBoxTest, EveryFieldIsAnIntEntryNamedAfterIt) {
         {"coins", 350},      {"indLocation", 2}, {"leadboardPlace", 3},
     };
     for (const auto& [key, value] : entries) EXPECT_EQ(Store().GetInt(key, -100), value) << key;
-    EXPECT_FALSE(Store().HasUnsavedChanges());  // written to the file at once
+    Store().WaitForSaves();
+    EXPECT_FALSE(Store().HasUnsavedChanges());  // handed to the writer at once
 }
 
 TEST_F(SaveBoxTest, FlagsReadTrueOnlyAboveZero) {
@@ -97,10 +100,29 @@ TEST_F(SaveBoxTest, ClearingThePreferencesBringsBackTheDefaults) {
     ExpectDefaults(SaveBoxLoader::Load(Store()));
 }
 
+TEST_F(SaveBoxTest, AWriteThatCannotReachTheDiskKeepsTheGameGoing) {
+    // A folder where the temporary file must go: the write fails whoever runs the test.
+    std::filesystem::create_directory(prefs.Folder() / ("prefs.json.tmp-" + std::to_string(::getpid())));
+    EXPECT_NO_THROW(SaveBoxLoader::Write(Played(), Store()));
+    Store().WaitForSaves();
+    ASSERT_EQ(prefs.warnings.size(), 1u);
+    EXPECT_NE(prefs.warnings[0].find("preferences not saved"), std::string::npos) << prefs.warnings[0];
+    // The progress stays in memory, so the next screen still sees it.
+    EXPECT_EQ(SaveBoxLoader::Load(Store()).coins, 350);
+
+    SaveBox later = Played();
+    later.coins = 400;
+    EXPECT_NO_THROW(SaveBoxLoader::Write(later, Store()));
+    Store().WaitForSaves();
+    EXPECT_EQ(prefs.warnings.size(), 1u) << "the same failure is said once";
+    std::filesystem::remove(prefs.Folder() / ("prefs.json.tmp-" + std::to_string(::getpid())));
+}
+
 TEST_F(SaveBoxTest, AWrittenRecordSurvivesARestart) {
     // Through the game's own store, closed without a save of its own, then opened again.
     platform::storage::Open(platform::DataFolder(prefs.Folder() / "data"));
     SaveBoxLoader::Write(Played());
+    platform::storage::Prefs().WaitForSaves();
     {
         // What a crash right now would leave: the file alone.
         platform::Preferences fromDisk(prefs.Folder() / "data" / platform::storage::kPreferencesFile);
