@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
 
 namespace platform {
 namespace {
@@ -41,6 +42,8 @@ void Preferences::Load() {
     if (!text) return;
     try {
         entries_ = ParsePrefs(*text);
+        loadedText_ = std::move(*text);
+        for (const auto& entry : entries_) asLoaded_.insert(entry.first);
     } catch (const PrefsFormatError& error) {
         std::filesystem::path aside = MoveAside(file_);
         warn_(file_.string() + ": " + error.what() + "; moved aside to " + aside.filename().string() +
@@ -48,9 +51,42 @@ void Preferences::Load() {
     }
 }
 
+namespace {
+
+template <class T> const char* TypeName() {
+    if constexpr (std::is_same_v<T, int>) return "an int";
+    else if constexpr (std::is_same_v<T, float>) return "a float";
+    else return "a string";
+}
+
+const char* TypeOf(const PrefValue& value) {
+    return std::holds_alternative<int>(value) ? TypeName<int>() : std::holds_alternative<float>(value) ? TypeName<float>() : TypeName<std::string>();
+}
+
+} // namespace
+
 template <class T> const T* Preferences::Find(std::string_view key) const {
     auto entry = entries_.find(key);
-    return entry == entries_.end() ? nullptr : std::get_if<T>(&entry->second);
+    if (entry == entries_.end()) return nullptr;
+    const T* value = std::get_if<T>(&entry->second);
+    if (!value && asLoaded_.contains(key) && !reportedTypes_.contains(key))
+        ReportWrongType(entry->first, entry->second, TypeName<T>());
+    return value;
+}
+
+void Preferences::ReportWrongType(const std::string& key, const PrefValue& found, const char* expected) const {
+    reportedTypes_.insert(key);
+    std::string kept;
+    if (keptCopy_.empty()) {
+        try {
+            keptCopy_ = KeepCopy(file_, loadedText_).filename().string();
+        } catch (const std::exception& error) {
+            kept = "; no copy of the file could be kept: " + std::string(error.what());
+        }
+    }
+    if (!keptCopy_.empty()) kept = "; a copy of the file is kept as " + keptCopy_;
+    warn_(file_.string() + ": \"" + key + "\" holds " + TypeOf(found) + " where " + expected +
+          " is expected, so its default is used" + kept);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -70,6 +106,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 
 void Preferences::Put(std::string_view key, PrefValue value) {
     RequireUtf8("key", key, key);
+    if (auto loaded = asLoaded_.find(key); loaded != asLoaded_.end()) asLoaded_.erase(loaded);
     auto entry = entries_.find(key);
     if (entry == entries_.end()) {
         entries_.emplace(std::string(key), std::move(value));
@@ -93,12 +130,14 @@ bool Preferences::HasKey(std::string_view key) const { return entries_.find(key)
 void Preferences::DeleteKey(std::string_view key) {
     auto entry = entries_.find(key);
     if (entry == entries_.end()) return;
+    asLoaded_.erase(entry->first);
     entries_.erase(entry);
     Changed();
 }
 
 void Preferences::DeleteAll() {
     if (entries_.empty()) return;
+    asLoaded_.clear();
     entries_.clear();
     Changed();
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,10 @@ public:
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
-    // Each getter returns `fallback` when the key is absent or holds another type.
+    // Each getter returns `fallback` when the key is absent or holds another type. An entry of
+    // another type that came from the file is a damaged value: the first read of it warns,
+    // naming the key, and a copy of the file as it was read is kept beside it (once per run,
+    // "<file>.corrupt-<UTC date>-<time>"); the other entries are used as they are.
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -64,6 +68,7 @@ private:
     void Put(std::string_view key, PrefValue value);
     void Changed() { ++version_; }
     template <class T> const T* Find(std::string_view key) const;
+    void ReportWrongType(const std::string& key, const PrefValue& found, const char* expected) const;
     // Takes in the background writer's latest outcome.
     void CollectOutcome();
     void ReportFailure(const std::string& error);
@@ -71,6 +76,11 @@ private:
     std::filesystem::path file_;
     WarningSink warn_;
     PrefEntries entries_;
+    // The file as read, and the keys still holding what it had, to judge and keep a wrong type.
+    std::string loadedText_;
+    std::set<std::string, std::less<>> asLoaded_;
+    mutable std::set<std::string, std::less<>> reportedTypes_;
+    mutable std::string keptCopy_;  // the copy's file name once made
     // Every change counts up; what is on disk and what was last handed over are known by count.
     std::uint64_t version_ = 0;
     std::uint64_t savedVersion_ = 0;

@@ -119,7 +119,10 @@ std::vector<std::string> RemoveStaleTemporaries(const std::filesystem::path& fol
     return removed;
 }
 
-std::filesystem::path MoveAside(const std::filesystem::path& file) {
+namespace {
+
+// "<name>.corrupt-<UTC date>-<time>", with a counter when that is taken.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
     ::gmtime_r(&now, &utc);
@@ -134,9 +137,22 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
         aside = base;
         aside += "-" + std::to_string(counter);
     }
+    return aside;
+}
+
+} // namespace
+
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = AsideName(file);
     if (::rename(file.c_str(), aside.c_str()) != 0)
         ThrowOsError(file, "cannot move the damaged file aside to " + aside.string(), errno);
     return aside;
+}
+
+std::filesystem::path KeepCopy(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::path copy = AsideName(file);
+    WriteFileAtomically(copy, bytes);
+    return copy;
 }
 
 } // namespace platform

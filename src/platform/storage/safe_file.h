@@ -26,5 +26,7 @@ std::vector<std::string> RemoveStaleTemporaries(const std::filesystem::path& fol
 // Renames a damaged file to "<name>.corrupt-<UTC date>-<time>" (with a counter when that exists),
 // so that it is kept for a person to look at; returns the new path.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
+// Writes `bytes` (what `file` held) under the same kind of name, leaving `file` in place.
+std::filesystem::path KeepCopy(const std::filesystem::path& file, std::string_view bytes);
 
 } // namespace platform

@@ -165,6 +165,37 @@ TEST_F(PreferencesTest, CorruptFileIsMovedAsideWithAWarning) {
     }
 }
 
+TEST_F(PreferencesTest, AValueOfTheWrongTypeWarnsWithItsKeyAndKeepsACopy) {
+    const std::string content =
+        R"({"format": 1, "entries": {"coins": {"int": 120}, "levelIndex": {"string": "3"}, "volume": {"float": 2}}})";
+    dir.Write("prefs.json", content);
+    auto prefs = Open();
+    EXPECT_TRUE(warnings.empty()) << "the file is read before anyone knows the types";
+
+    EXPECT_EQ(prefs->GetInt("levelIndex", 0), 0);
+    EXPECT_EQ(prefs->GetInt("coins"), 120) << "the other entries stay";
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr(File().string() + ": \"levelIndex\" holds a string where an int is expected"));
+    EXPECT_THAT(warnings[0], HasSubstr("a copy of the file is kept as prefs.json.corrupt-"));
+    std::vector<std::string> names = dir.Names();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "prefs.json");
+    EXPECT_EQ(dir.Read(names[1]), content);
+
+    // Said once per key; a second key names the same copy.
+    EXPECT_EQ(prefs->GetInt("levelIndex", 0), 0);
+    EXPECT_EQ(prefs->GetString("volume", "loud"), "loud");
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_THAT(warnings[1], HasSubstr("\"volume\" holds a float where a string is expected"));
+    EXPECT_THAT(warnings[1], HasSubstr(names[1]));
+    EXPECT_EQ(dir.Names().size(), 2u);
+
+    // Once the game has written its own value there is nothing wrong to say.
+    prefs->SetString("coins", "many");
+    EXPECT_EQ(prefs->GetInt("coins", -1), -1);
+    EXPECT_EQ(warnings.size(), 2u);
+}
+
 TEST_F(PreferencesTest, UnreadableFileThrowsAndIsLeftAlone) {
     std::filesystem::create_directory(File());
     dir.Write("prefs.json/keep", "x");

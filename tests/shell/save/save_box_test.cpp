@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -98,6 +101,55 @@ TEST_F(SaveBoxTest, ClearingThePreferencesBringsBackTheDefaults) {
     Store().Save();
     prefs.Reopen();
     ExpectDefaults(SaveBoxLoader::Load(Store()));
+}
+
+TEST(SaveBoxCoins, AddingSaturatesAtTheEndsOfInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int coins;
+        int amount;
+        int after;
+    };
+    for (const Case c : {Case{250, 50, 300}, Case{kMax, 50, kMax}, Case{kMax - 10, 50, kMax}, Case{kMax, kMax, kMax},
+                         Case{10, -50, -40}, Case{kMin + 1, -50, kMin}}) {
+        SaveBox box;
+        box.coins = c.coins;
+        box.AddCoins(c.amount);
+        EXPECT_EQ(box.coins, c.after) << c.coins << " + " << c.amount;
+    }
+}
+
+TEST_F(SaveBoxTest, AnEntryOfTheWrongTypeIsReportedAndTheRestOfTheProgressStays) {
+    struct Case {
+        const char* stored;
+        const char* found;
+    };
+    for (const Case c : {Case{R"({"string": "3"})", "a string"}, Case{R"({"float": 3.0})", "a float"}}) {
+        SCOPED_TRACE(c.stored);
+        prefs_test::TempPrefs fresh;
+        const std::string content = std::string(R"({"format": 1, "entries": {"coins": {"int": 350}, "levelIndex": )") +
+                                    c.stored + "}}";
+        std::ofstream(fresh.Folder() / "prefs.json") << content;
+        fresh.Reopen();
+        const SaveBox box = SaveBoxLoader::Load(fresh.Store());
+        EXPECT_EQ(box.coins, 350);
+        EXPECT_EQ(box.levelIndex, 0);
+        ASSERT_EQ(fresh.warnings.size(), 1u);
+        EXPECT_NE(fresh.warnings[0].find(std::string("\"levelIndex\" holds ") + c.found), std::string::npos)
+            << fresh.warnings[0];
+        // Writing the record back replaces the value; the copy keeps what was there.
+        SaveBoxLoader::Write(box, fresh.Store());
+        fresh.Store().WaitForSaves();
+        int copies = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(fresh.Folder())) {
+            if (!entry.path().filename().string().starts_with("prefs.json.corrupt-")) continue;
+            ++copies;
+            std::ifstream in(entry.path());
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), content);
+        }
+        EXPECT_EQ(copies, 1);
+    }
 }
 
 TEST_F(SaveBoxTest, AWriteThatCannotReachTheDiskKeepsTheGameGoing) {
