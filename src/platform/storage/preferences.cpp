@@ -33,7 +33,7 @@ Preferences::~Preferences() {
     try {
         Save();
     } catch (const std::exception& error) {
-        ReportFailure(error.what());
+        ReportFailure(error.what(), true);
     }
 }
 
@@ -170,17 +170,18 @@ void Preferences::CollectOutcome() {
     std::optional<BackgroundWriter::Outcome> outcome = writer_->TakeOutcome();
     if (!outcome) return;
     if (!outcome->error.empty()) {
-        if (outcome->version > savedVersion_) ReportFailure(outcome->error);
+        if (outcome->version > savedVersion_) ReportFailure(outcome->error, false);
         return;
     }
     if (outcome->version > savedVersion_) savedVersion_ = outcome->version;
     reportedFailure_.clear();
 }
 
-void Preferences::ReportFailure(const std::string& error) {
+void Preferences::ReportFailure(const std::string& error, bool closing) {
     if (error == reportedFailure_) return;
     reportedFailure_ = error;
-    warn_("preferences not saved: " + error + "; the changes are kept and written again at the next save");
+    warn_("preferences not saved: " + error +
+          (closing ? std::string() : "; the changes are kept and written again at the next save"));
 }
 
 } // namespace platform

@@ -71,7 +71,8 @@ private:
     void ReportWrongType(const std::string& key, const PrefValue& found, const char* expected) const;
     // Takes in the background writer's latest outcome.
     void CollectOutcome();
-    void ReportFailure(const std::string& error);
+    // Once per distinct failure; `closing` leaves out the promise of a next try.
+    void ReportFailure(const std::string& error, bool closing);
 
     std::filesystem::path file_;
     WarningSink warn_;
