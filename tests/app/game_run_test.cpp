@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/render/image_codec.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/temp_folder.h"
 
 namespace {
@@ -50,6 +52,28 @@ TEST(GameRun, ClearErasesSavedPreferences) {
     // The game writes its own fresh defaults at start; the saved 120 coins must be gone.
     const nlohmann::json prefs = nlohmann::json::parse(data.Read("prefs.json"));
     EXPECT_NE(prefs["entries"].value("coins", nlohmann::json::object()).value("int", -1), 120) << prefs.dump();
+}
+
+TEST(GameRun, ASecondCopyOnTheSameDataFolderSaysSoAndStops) {
+    storage_test::TempFolder data;
+    // This process stands in for the copy already running.
+    platform::FolderLock running(platform::DataFolder(data.Path()), [](std::string_view) {});
+    GameOutput run = RunGame(kAssets, "--headless --frames 5 --data-dir '" + data.Path().string() + "'");
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(data.Path().string() + ": already in use by another copy of the game (process " +
+                              std::to_string(::getpid()) + ")"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Stopped after"), std::string::npos) << run.output;
+}
+
+TEST(GameRun, ADataFolderThatTakesNoFilesIsSaidOnceAndPlayGoesOn) {
+    GameOutput run = RunGame(kAssets, "--headless --frames 60 --data-dir /proc/self");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Stopped after 60 frames."), std::string::npos) << run.output;
+    const std::size_t first = run.output.find("preferences not saved: /proc/self/prefs.json");
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("preferences not saved", first + 1), std::string::npos) << "said more than once:\n" << run.output;
 }
 
 TEST(GameRun, BrokenBootSceneStopsWithFileAndPlace) {

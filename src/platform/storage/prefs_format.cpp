@@ -99,18 +99,8 @@ json WriteEntry(const PrefValue& value) {
     return json{{"float", PrettyFloat(number)}};
 }
 
-} // namespace
-
-PrefsFormatError::PrefsFormatError(std::string where, const std::string& problem)
-    : std::runtime_error(where.empty() ? problem : where + ": " + problem), where_(std::move(where)) {}
-
-PrefEntries ParsePrefs(std::string_view text) {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& error) {
-        throw PrefsFormatError("", "not valid JSON: " + WithoutExceptionTag(error.what()));
-    }
+// The document checked against the layout above.
+PrefEntries ReadDocument(const json& document) {
     if (!document.is_object()) throw PrefsFormatError("", std::string("expected a JSON object, found ") + document.type_name());
 
     for (const auto& [key, value] : document.items())
@@ -128,6 +118,71 @@ PrefEntries ParsePrefs(std::string_view text) {
     PrefEntries result;
     for (const auto& [key, entry] : entries->items()) result.emplace(key, ReadEntry(entry, PointerTo("/entries", key)));
     return result;
+}
+
+// Accepts every event and remembers the byte at which the parser gave up.
+class FailureOffset : public json::json_sax_t {
+public:
+    std::size_t offset = 0;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+        offset = position;
+        return false;
+    }
+};
+
+// " at line L, column C" of where parsing stops, or nothing when it does not.
+std::string FailurePlace(std::string_view text) {
+    FailureOffset failure;
+    if (json::sax_parse(text, &failure)) return {};
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < failure.offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return " at line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+} // namespace
+
+PrefsFormatError::PrefsFormatError(std::string where, const std::string& problem)
+    : std::runtime_error(where.empty() ? problem : where + ": " + problem), where_(std::move(where)) {}
+
+PrefEntries ParsePrefs(std::string_view text) {
+    json document;
+    try {
+        document = json::parse(text);
+    } catch (const json::parse_error& error) {
+        throw PrefsFormatError("", "not valid JSON: " + WithoutExceptionTag(error.what()));
+    } catch (const json::exception& error) {
+        // A number beyond a double (out_of_range.406) is syntax nlohmann cannot hold; its message
+        // has no place, so the place is looked up.
+        throw PrefsFormatError("", "cannot be read: " + WithoutExceptionTag(error.what()) + FailurePlace(text));
+    }
+    try {
+        return ReadDocument(document);
+    } catch (const json::exception& error) {
+        // The checks above leave nlohmann nothing to refuse; should one slip through it is still a
+        // damaged file, not a crash.
+        throw PrefsFormatError("", WithoutExceptionTag(error.what()));
+    }
 }
 
 std::string FormatPrefs(const PrefEntries& entries) {

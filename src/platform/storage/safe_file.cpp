@@ -3,6 +3,8 @@
 #include "platform/storage/storage_error.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +12,8 @@
 
 namespace platform {
 namespace {
+
+constexpr const char* kTemporaryMark = ".tmp-";
 
 // Closes the descriptor on every path out of a function.
 class FileDescriptor {
@@ -76,9 +80,10 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file) 
 }
 
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-    // The pid keeps two processes sharing a data folder from writing into one temporary file.
+    // The pid keeps two processes sharing a data folder from writing into one temporary file,
+    // and tells a stale one from one still being written.
     std::filesystem::path temporary = target;
-    temporary += ".tmp-" + std::to_string(::getpid());
+    temporary += kTemporaryMark + std::to_string(::getpid());
 
     FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (fd.Get() < 0) ThrowOsError(target, "cannot create the temporary file " + temporary.string(), errno);
@@ -94,7 +99,30 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
     SyncFolder(FolderOf(target));
 }
 
-std::filesystem::path MoveAside(const std::filesystem::path& file) {
+std::vector<std::string> RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    std::vector<std::string> removed;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const std::size_t mark = name.rfind(kTemporaryMark);
+        if (mark == std::string::npos || mark == 0) continue;
+        const std::string digits = name.substr(mark + std::strlen(kTemporaryMark));
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        // This process has written nothing yet, and its own next write reuses the name anyway.
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // alive, or someone else's
+        struct stat info {};
+        if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (::unlink(it->path().c_str()) == 0) removed.push_back(name);
+    }
+    return removed;
+}
+
+namespace {
+
+// "<name>.corrupt-<UTC date>-<time>", with a counter when that is taken.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
     ::gmtime_r(&now, &utc);
@@ -109,9 +137,22 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
         aside = base;
         aside += "-" + std::to_string(counter);
     }
+    return aside;
+}
+
+} // namespace
+
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = AsideName(file);
     if (::rename(file.c_str(), aside.c_str()) != 0)
         ThrowOsError(file, "cannot move the damaged file aside to " + aside.string(), errno);
     return aside;
+}
+
+std::filesystem::path KeepCopy(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::path copy = AsideName(file);
+    WriteFileAtomically(copy, bytes);
+    return copy;
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -17,8 +18,15 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file);
 // The folder must exist. On failure the old file is untouched and the temporary file removed.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
+// Removes the temporary files that writers killed mid-write left in `folder` ("<name>.tmp-<pid>"
+// of a process that is gone); returns their names. Call it once the folder is this process's
+// own; a temporary file of a live process, and anything that is not a plain file, stays.
+std::vector<std::string> RemoveStaleTemporaries(const std::filesystem::path& folder);
+
 // Renames a damaged file to "<name>.corrupt-<UTC date>-<time>" (with a counter when that exists),
 // so that it is kept for a person to look at; returns the new path.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
+// Writes `bytes` (what `file` held) under the same kind of name, leaving `file` in place.
+std::filesystem::path KeepCopy(const std::filesystem::path& file, std::string_view bytes);
 
 } // namespace platform

@@ -1,16 +1,29 @@
 #include "platform/storage/storage.h"
 
+#include "platform/storage/folder_lock.h"
+#include "platform/storage/safe_file.h"
+
 #include <memory>
 #include <stdexcept>
 
 namespace platform::storage {
 namespace {
 
+// The folder becomes this process's before anything in it is read, so leftovers of earlier
+// owners can be told apart and swept.
+FolderLock TakeFolder(const DataFolder& folder, const WarningSink& warn) {
+    FolderLock lock(folder, warn);
+    RemoveStaleTemporaries(folder.Root());
+    return lock;
+}
+
 struct Store {
     Store(DataFolder chosen, WarningSink warn)
-        : folder(chosen), files(chosen), device(chosen, warn), prefs(chosen.Resolve(kPreferencesFile), warn) {}
+        : folder(chosen), lock(TakeFolder(chosen, warn)), files(chosen), device(chosen, warn),
+          prefs(chosen.Resolve(kPreferencesFile), warn) {}
 
     DataFolder folder;
+    FolderLock lock;
     Files files;
     DeviceInfo device;
     Preferences prefs;
@@ -49,7 +62,7 @@ Files& DataFiles() { return Require().files; }
 DeviceInfo& Device() { return Require().device; }
 
 void FlushPending() {
-    if (Current()) Current()->prefs.Save();
+    if (Current()) Current()->prefs.SaveInBackground();
 }
 
 } // namespace platform::storage

@@ -11,8 +11,11 @@ namespace platform::storage {
 
 inline constexpr const char* kPreferencesFile = "prefs.json";
 
-// Opens <folder>/prefs.json and the rest over `folder`. Opening again replaces the previous
-// store, which saves what it had pending first.
+// Takes `folder` for this process (FolderLock: throws FolderInUseError when another copy of
+// the game has it), sweeps temporary files that killed writers left there, and opens
+// <folder>/prefs.json and the rest over it. Opening again replaces the previous
+// store, which saves what it had pending first. The store left open at exit is closed by the
+// process's own teardown, so a background write in progress still completes.
 void Open(DataFolder folder, WarningSink warn = ConsoleWarnings());
 bool IsOpen();
 // Writes pending changes and forgets the folder. When the write fails (StorageError) the store
@@ -25,8 +28,9 @@ Preferences& Prefs();
 Files& DataFiles();
 DeviceInfo& Device();
 
-// Called by the frame loop at the end of every frame: writes the preferences set during the
-// frame in one go. Does nothing before Open or when nothing changed.
+// Called by the frame loop at the end of every frame: hands the preferences set during the frame
+// to the background writer in one go (Preferences::SaveInBackground). Does nothing before Open or
+// when nothing changed; never throws.
 void FlushPending();
 
 } // namespace platform::storage

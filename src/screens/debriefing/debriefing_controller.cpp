@@ -175,7 +175,7 @@ void DebriefingController::LoadNextLevel() {
     if (_ingame) _ingame->ShowCashBar(false);
     Hide();
     SaveBoxLoader::Load(_saveBox);
-    _saveBox.coins += _totalReward;
+    _saveBox.AddCoins(_totalReward);
     _saveBox.levelIndex += 1;
     const int total = LevelManager ? LevelManager->TotalLevels() : 0;
     if (_saveBox.levelIndex >= total) _saveBox.levelIndex = 0;

@@ -132,11 +132,7 @@ void Game::ResetResumeLocation() {
     // A level always starts at its first location after the app restarts.
     SaveBox box = SaveBoxLoader::Load();
     box.indLocation = 0;
-    try {
-        SaveBoxLoader::Write(box);
-    } catch (const platform::StorageError& error) {
-        A::Error(std::string("Can't write the saved progress: ") + error.what(), "[Game]");
-    }
+    SaveBoxLoader::Write(box);  // a failed write is reported by the store, which retries later
 }
 
 void Game::PreloadPools() {
@@ -165,13 +161,10 @@ void Game::OnPoolsLoaded() {
 int Game::FirstLevelIndex() {
     SaveBox box = SaveBoxLoader::Load();
     const int total = LevelManager->TotalLevels();
-    if (box.levelIndex >= total) {
+    // A hand-edited or damaged index would otherwise load nothing, at every start.
+    if (box.levelIndex < 0 || box.levelIndex >= total) {
         box.levelIndex = 0;
-        try {
-            SaveBoxLoader::Write(box);
-        } catch (const platform::StorageError& error) {
-            A::Error(std::string("Can't write the saved progress: ") + error.what(), "[Game]");
-        }
+        SaveBoxLoader::Write(box);
     }
     if (!_startLevel) return box.levelIndex;
     if (*_startLevel >= 0 && *_startLevel < total) return *_startLevel;

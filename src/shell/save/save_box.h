@@ -3,6 +3,8 @@
 // name. Each screen keeps its own copy and reloads it before changing it (see SaveBoxLoader).
 #include "framework/prefs/player_prefs_attribute.h"
 
+#include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace Corvane {
@@ -15,6 +17,13 @@ struct SaveBox {
     int coins = 0;
     int indLocation = 0;        // location to resume from inside the current level
     int leadboardPlace = 24;
+
+    // Adds a reward (or takes coins away); the count stops at the ends of int instead of
+    // wrapping, so a full purse never turns negative.
+    void AddCoins(int aAmount) {
+        long long sum = static_cast<long long>(coins) + aAmount;
+        coins = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
 
     static constexpr auto PlayerPrefsFields() {
         using Kivhold::Prefs::PlayerPrefs;

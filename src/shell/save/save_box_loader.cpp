@@ -26,7 +26,7 @@ void SaveBoxLoader::Write(const SaveBox& aSaveBox) { Write(aSaveBox, platform::s
 
 void SaveBoxLoader::Write(const SaveBox& aSaveBox, platform::Preferences& aStore) {
     KivPlayerPrefs::Serialize<SaveBox>(aSaveBox, aStore);
-    aStore.Save();
+    aStore.SaveInBackground();
 }
 
 } // namespace Corvane

@@ -16,8 +16,9 @@ public:
     static SaveBox& Load(SaveBox& aSaveBox, const platform::Preferences& aStore);
     static SaveBox Load(const platform::Preferences& aStore);
 
-    // Sets every entry, then writes the store's file at once: progress must not wait for the
-    // end of the frame. The store's errors reach the caller.
+    // Sets every entry, then hands the store to its background writer at once: progress must
+    // not wait for the end of the frame, and the frame must not wait for the disk. A failed
+    // write is the store's to report (once) and retry; the game keeps playing.
     static void Write(const SaveBox& aSaveBox);
     static void Write(const SaveBox& aSaveBox, platform::Preferences& aStore);
 };

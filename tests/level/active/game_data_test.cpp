@@ -17,6 +17,7 @@
 #include "platform/render/null_device.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/storage.h"
 #include "support/temp_assets.h"
 
@@ -48,6 +49,12 @@ public:
         std::filesystem::remove_all(root_, ignored);
     }
     const std::filesystem::path& Root() const { return root_; }
+    // Nothing but the store's own lock file.
+    bool HoldsNoFiles() const {
+        for (const auto& entry : std::filesystem::directory_iterator(root_))
+            if (entry.path().filename() != platform::kLockFile) return false;
+        return true;
+    }
 
 private:
     std::filesystem::path root_;
@@ -113,7 +120,7 @@ TEST_F(GameDataShots, NamesThatCouldLeaveTheFolderAreRefusedAndNothingIsWritten)
         EXPECT_FALSE(GameData::SaveScreenshot("", name, 16, 16)) << name;
         EXPECT_TRUE(AnyContains(capture.Messages(LogKind::Error), "\"" + name + "\"")) << name;
     }
-    EXPECT_TRUE(std::filesystem::is_empty(data.Root()));
+    EXPECT_TRUE(data.HoldsNoFiles());
 }
 
 TEST(GameDataHeadless, NullRendererWarnsAndWritesNothing) {
@@ -126,7 +133,7 @@ TEST(GameDataHeadless, NullRendererWarnsAndWritesNothing) {
     LogCapture capture;
     EXPECT_FALSE(GameData::SaveScreenshot("", "shot.png", 16, 16));
     EXPECT_TRUE(AnyContains(capture.Messages(LogKind::Warning), "headless"));
-    EXPECT_TRUE(std::filesystem::is_empty(data.Root()));
+    EXPECT_TRUE(data.HoldsNoFiles());
 }
 
 TEST(GameDataTextures, PersistentFilesMissingOrUndecodableGiveNone) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <unistd.h>
 #include <limits>
 
 namespace {
@@ -139,6 +141,7 @@ TEST_F(PreferencesTest, CorruptFileIsMovedAsideWithAWarning) {
         {"", "not valid JSON"},
         {R"({"format": 1, "entries": {"coins": {"int": "5"}}})", "/entries/coins/int: expected a whole number"},
         {R"(["not", "an", "object"])", "expected a JSON object"},
+        {R"({"format": 1, "entries": {"coins": {"float": 1e400}}})", "number overflow parsing '1e400'"},
     };
     for (const auto& [content, problem] : cases) {
         TempFolder fresh;
@@ -160,6 +163,37 @@ TEST_F(PreferencesTest, CorruptFileIsMovedAsideWithAWarning) {
         prefs->Save();
         EXPECT_EQ(fresh.Names().size(), 2u);
     }
+}
+
+TEST_F(PreferencesTest, AValueOfTheWrongTypeWarnsWithItsKeyAndKeepsACopy) {
+    const std::string content =
+        R"({"format": 1, "entries": {"coins": {"int": 120}, "levelIndex": {"string": "3"}, "volume": {"float": 2}}})";
+    dir.Write("prefs.json", content);
+    auto prefs = Open();
+    EXPECT_TRUE(warnings.empty()) << "the file is read before anyone knows the types";
+
+    EXPECT_EQ(prefs->GetInt("levelIndex", 0), 0);
+    EXPECT_EQ(prefs->GetInt("coins"), 120) << "the other entries stay";
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr(File().string() + ": \"levelIndex\" holds a string where an int is expected"));
+    EXPECT_THAT(warnings[0], HasSubstr("a copy of the file is kept as prefs.json.corrupt-"));
+    std::vector<std::string> names = dir.Names();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "prefs.json");
+    EXPECT_EQ(dir.Read(names[1]), content);
+
+    // Said once per key; a second key names the same copy.
+    EXPECT_EQ(prefs->GetInt("levelIndex", 0), 0);
+    EXPECT_EQ(prefs->GetString("volume", "loud"), "loud");
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_THAT(warnings[1], HasSubstr("\"volume\" holds a float where a string is expected"));
+    EXPECT_THAT(warnings[1], HasSubstr(names[1]));
+    EXPECT_EQ(dir.Names().size(), 2u);
+
+    // Once the game has written its own value there is nothing wrong to say.
+    prefs->SetString("coins", "many");
+    EXPECT_EQ(prefs->GetInt("coins", -1), -1);
+    EXPECT_EQ(warnings.size(), 2u);
 }
 
 TEST_F(PreferencesTest, UnreadableFileThrowsAndIsLeftAlone) {
@@ -193,6 +227,82 @@ TEST_F(PreferencesTest, FailureWhileClosingBecomesAWarning) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_THAT(warnings[0], HasSubstr("preferences not saved"));
     EXPECT_THAT(warnings[0], HasSubstr("gone"));
+}
+
+// The three ways a save was seen to fail: a folder that takes no files, one that cannot hold
+// any (procfs), and a folder where the temporary file must go.
+TEST_F(PreferencesTest, BackgroundSavesThatFailAreReportedOnceAndRetriedAtTheNextSave) {
+    struct Case {
+        const char* what;
+        std::filesystem::path file;
+        std::function<void()> mend;  // makes the place writable again; empty when it cannot be
+    };
+    TempFolder locked;
+    std::vector<Case> cases = {
+        {"a folder in the way of the temporary file", dir / "prefs.json",
+         [this] { std::filesystem::remove(dir / ("prefs.json.tmp-" + std::to_string(::getpid()))); }},
+        {"procfs", "/proc/self/prefs.json", {}},
+    };
+    std::filesystem::create_directory(dir / ("prefs.json.tmp-" + std::to_string(::getpid())));
+    // Permissions do not stop root.
+    if (::geteuid() != 0) {
+        std::filesystem::permissions(locked.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        cases.push_back({"a folder without write permission", locked / "prefs.json",
+                         [&] { std::filesystem::permissions(locked.Path(), std::filesystem::perms::owner_all); }});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        warnings.clear();
+        {
+            Preferences prefs(c.file, [this](std::string_view m) { warnings.emplace_back(m); });
+            prefs.SetInt("coins", 10);
+            prefs.SaveInBackground();
+            prefs.WaitForSaves();
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_THAT(warnings[0], HasSubstr("preferences not saved: " + c.file.string()));
+            EXPECT_EQ(prefs.GetInt("coins"), 10) << "the change stays in memory";
+            EXPECT_TRUE(prefs.HasUnsavedChanges());
+
+            // The same failure again is not said again, and every frame's flush does not retry.
+            prefs.SaveInBackground();
+            prefs.SetInt("level", 2);
+            prefs.SaveInBackground();
+            prefs.WaitForSaves();
+            EXPECT_EQ(warnings.size(), 1u);
+
+            if (!c.mend) continue;
+            c.mend();
+            prefs.SetInt("level", 3);
+            prefs.SaveInBackground();
+            prefs.WaitForSaves();
+            EXPECT_FALSE(prefs.HasUnsavedChanges());
+        }
+        // Closing tried once more; an unmended place still says nothing new.
+        EXPECT_EQ(warnings.size(), 1u);
+        if (!c.mend) continue;
+        Preferences reread(c.file);
+        EXPECT_EQ(reread.GetInt("coins"), 10) << "the earlier change was written by the retry";
+        EXPECT_EQ(reread.GetInt("level"), 3);
+    }
+}
+
+TEST_F(PreferencesTest, BackgroundSavesEndWithTheLastStateAndCompleteBeforeTheStoreCloses) {
+    {
+        auto prefs = Open();
+        for (int i = 1; i <= 200; ++i) {
+            prefs->SetInt("counter", i);
+            prefs->SaveInBackground();
+        }
+        prefs->WaitForSaves();
+        EXPECT_FALSE(prefs->HasUnsavedChanges());
+        EXPECT_EQ(Preferences(File()).GetInt("counter"), 200);
+
+        prefs->SetInt("counter", 201);
+        prefs->SaveInBackground();
+    }
+    EXPECT_EQ(Preferences(File()).GetInt("counter"), 201);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"prefs.json"});
 }
 
 TEST_F(PreferencesTest, RejectsTextThatIsNotUtf8) {

@@ -95,6 +95,16 @@ TEST(PrefsFormat, BadDocumentsNameThePlace) {
         {R"({"format": 1, "entries": {"k": {"string": 3}}})", "/entries/k/string", "expected a string, found number"},
         {R"({"format": 1, "entries": {"a/b": {"string": 3}}})", "/entries/a~1b/string", "expected a string"},
         {"{\"format\": 1, \"entries\": {\"k\": {\"string\": \"\xff\"}}}", "", "not valid JSON"},
+        // Numbers beyond a double are refused by the JSON reader itself, wherever they stand.
+        {"{\"format\": 1,\n \"entries\": {\"k\": {\"float\": 1e400}}}", "", "number overflow parsing '1e400' at line 2"},
+        {R"({"format": 1, "entries": {"k": {"int": -1e400}}})", "", "number overflow parsing '-1e400' at line 1"},
+        {R"({"format": 1e400, "entries": {}})", "", "number overflow"},
+        {R"({"format": 18446744073709551617, "entries": {}})", "/format", "unsupported format"},
+        {R"({"format": 18446744073709551615, "entries": {}})", "/format", "unsupported format"},
+        {R"({"format": 1, "entries": {"k": {"int": 18446744073709551615}}})", "/entries/k/int", "out of range"},
+        {R"({"format": 1, "entries": {"k": {"int": 1e10}}})", "/entries/k/int", "found a fraction"},
+        {"{\"format\": 1, \"entries\": {\"k\": {\"int\": " + std::string(100000, '[') + std::string(100000, ']') + "}}}",
+         "/entries/k/int", "expected a whole number, found array"},
     };
     for (const Case& c : cases) {
         try {

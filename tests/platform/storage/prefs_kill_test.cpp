@@ -32,13 +32,18 @@ void ExpectWholeState(const Preferences& prefs, int counter) {
 }
 
 // The child: continue from the file, report the first saved counter through the pipe, then write
-// until killed.
-[[noreturn]] void RunWriter(const std::filesystem::path& file, int reportFd) {
+// until killed, the way the game does (in the background) or directly.
+[[noreturn]] void RunWriter(const std::filesystem::path& file, int reportFd, bool background) {
     Preferences prefs(file, [](std::string_view) { ::_exit(3); });
     int counter = prefs.GetInt("counter");
     for (int round = 0; round < 10'000'000; ++round) {
         WriteState(prefs, ++counter);
-        prefs.Save();
+        if (background) {
+            prefs.SaveInBackground();
+            if (round == 0) prefs.WaitForSaves();
+        } else {
+            prefs.Save();
+        }
         if (round == 0 && ::write(reportFd, &counter, sizeof counter) != sizeof counter) ::_exit(4);
     }
     ::_exit(0);
@@ -82,7 +87,7 @@ TEST(PreferencesUnderKill, AlwaysLeavesAWholeEarlierState) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(report[0]);
-            RunWriter(file, report[1]);
+            RunWriter(file, report[1], round % 2 == 1);
         }
         Child writer(child);
         ::close(report[1]);

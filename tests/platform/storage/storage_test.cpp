@@ -32,6 +32,7 @@ TEST(DefaultStore, OneFolderForEverything) {
     // Sets during a frame reach the disk at its end.
     storage::Prefs().SetInt("coins", 7);
     storage::FlushPending();
+    storage::Prefs().WaitForSaves();
     EXPECT_FALSE(storage::Prefs().HasUnsavedChanges());
     EXPECT_EQ(platform::Preferences(dir / "prefs.json").GetInt("coins"), 7);
 

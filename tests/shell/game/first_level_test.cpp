@@ -81,19 +81,20 @@ TEST_F(FirstLevelTest, TheCoverStaysOpaqueUntilTheFirstLevelHasLoaded) {
     EXPECT_FALSE(transition->View()->Object().ActiveInHierarchy());
 }
 
-TEST_F(FirstLevelTest, ASavedIndexPastTheListIsResetBeforeTheFirstLoad) {
+TEST_F(FirstLevelTest, ASavedIndexOutsideTheListIsResetBeforeTheFirstLoad) {
     struct Case {
         int saved;
         std::string loaded;
         int savedAfter;
     };
-    const Case cases[] = {{1, "Level_1", 1}, {2, "Level_0", 0}, {7, "Level_0", 0}};
+    const Case cases[] = {{1, "Level_1", 1}, {2, "Level_0", 0}, {7, "Level_0", 0}, {-1, "Level_0", 0}, {-5, "Level_0", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
         SaveLevelIndex(c.saved);
         Kivhold::Core::KivEngine::SetScenario(std::make_shared<Kivhold::Core::KivScenario>("Systems"));
         Corvane::Game& game = AddGame({"Level_0", "Level_1"});
         EXPECT_EQ(RunToFirstLevel(game), c.loaded);
+        platform::storage::Prefs().WaitForSaves();
         platform::Preferences onDisk(data.Path() / platform::storage::kPreferencesFile);
         EXPECT_EQ(SaveBoxLoader::Load(onDisk).levelIndex, c.savedAfter);
         EndRun(game, c.loaded);
@@ -116,6 +117,7 @@ TEST_F(FirstLevelTest, AStartLevelIsPlayedWithoutTouchingTheProgress) {
         Corvane::Game& game = AddGame({"Level_0", "Level_1"});
         EXPECT_EQ(RunToFirstLevel(game), c.loaded);
         EXPECT_EQ(testing::Matches(Contains(HasSubstr("There is no level 5")))(capture.Messages(LogKind::Error)), c.error);
+        platform::storage::Prefs().WaitForSaves();
         platform::Preferences onDisk(data.Path() / platform::storage::kPreferencesFile);
         const SaveBox saved = SaveBoxLoader::Load(onDisk);
         EXPECT_EQ(saved.levelIndex, 1);

@@ -155,6 +155,7 @@ TEST_F(GameStartTest, StartKeepsOrErasesProgressButAlwaysResetsTheResumeLocation
         world.RunFrame();
 
         // Read back from the file, as the next run would.
+        platform::storage::Prefs().WaitForSaves();
         platform::Preferences onDisk(data.Path() / platform::storage::kPreferencesFile);
         SaveBox saved = SaveBoxLoader::Load(onDisk);
         EXPECT_EQ(saved.indLocation, 0);

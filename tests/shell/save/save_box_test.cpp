@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -50,7 +55,8 @@ TEST_F(SaveBoxTest, EveryFieldIsAnIntEntryNamedAfterIt) {
         {"coins", 350},      {"indLocation", 2}, {"leadboardPlace", 3},
     };
     for (const auto& [key, value] : entries) EXPECT_EQ(Store().GetInt(key, -100), value) << key;
-    EXPECT_FALSE(Store().HasUnsavedChanges());  // written to the file at once
+    Store().WaitForSaves();
+    EXPECT_FALSE(Store().HasUnsavedChanges());  // handed to the writer at once
 }
 
 TEST_F(SaveBoxTest, FlagsReadTrueOnlyAboveZero) {
@@ -97,10 +103,78 @@ TEST_F(SaveBoxTest, ClearingThePreferencesBringsBackTheDefaults) {
     ExpectDefaults(SaveBoxLoader::Load(Store()));
 }
 
+TEST(SaveBoxCoins, AddingSaturatesAtTheEndsOfInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int coins;
+        int amount;
+        int after;
+    };
+    for (const Case c : {Case{250, 50, 300}, Case{kMax, 50, kMax}, Case{kMax - 10, 50, kMax}, Case{kMax, kMax, kMax},
+                         Case{10, -50, -40}, Case{kMin + 1, -50, kMin}}) {
+        SaveBox box;
+        box.coins = c.coins;
+        box.AddCoins(c.amount);
+        EXPECT_EQ(box.coins, c.after) << c.coins << " + " << c.amount;
+    }
+}
+
+TEST_F(SaveBoxTest, AnEntryOfTheWrongTypeIsReportedAndTheRestOfTheProgressStays) {
+    struct Case {
+        const char* stored;
+        const char* found;
+    };
+    for (const Case c : {Case{R"({"string": "3"})", "a string"}, Case{R"({"float": 3.0})", "a float"}}) {
+        SCOPED_TRACE(c.stored);
+        prefs_test::TempPrefs fresh;
+        const std::string content = std::string(R"({"format": 1, "entries": {"coins": {"int": 350}, "levelIndex": )") +
+                                    c.stored + "}}";
+        std::ofstream(fresh.Folder() / "prefs.json") << content;
+        fresh.Reopen();
+        const SaveBox box = SaveBoxLoader::Load(fresh.Store());
+        EXPECT_EQ(box.coins, 350);
+        EXPECT_EQ(box.levelIndex, 0);
+        ASSERT_EQ(fresh.warnings.size(), 1u);
+        EXPECT_NE(fresh.warnings[0].find(std::string("\"levelIndex\" holds ") + c.found), std::string::npos)
+            << fresh.warnings[0];
+        // Writing the record back replaces the value; the copy keeps what was there.
+        SaveBoxLoader::Write(box, fresh.Store());
+        fresh.Store().WaitForSaves();
+        int copies = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(fresh.Folder())) {
+            if (!entry.path().filename().string().starts_with("prefs.json.corrupt-")) continue;
+            ++copies;
+            std::ifstream in(entry.path());
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), content);
+        }
+        EXPECT_EQ(copies, 1);
+    }
+}
+
+TEST_F(SaveBoxTest, AWriteThatCannotReachTheDiskKeepsTheGameGoing) {
+    // A folder where the temporary file must go: the write fails whoever runs the test.
+    std::filesystem::create_directory(prefs.Folder() / ("prefs.json.tmp-" + std::to_string(::getpid())));
+    EXPECT_NO_THROW(SaveBoxLoader::Write(Played(), Store()));
+    Store().WaitForSaves();
+    ASSERT_EQ(prefs.warnings.size(), 1u);
+    EXPECT_NE(prefs.warnings[0].find("preferences not saved"), std::string::npos) << prefs.warnings[0];
+    // The progress stays in memory, so the next screen still sees it.
+    EXPECT_EQ(SaveBoxLoader::Load(Store()).coins, 350);
+
+    SaveBox later = Played();
+    later.coins = 400;
+    EXPECT_NO_THROW(SaveBoxLoader::Write(later, Store()));
+    Store().WaitForSaves();
+    EXPECT_EQ(prefs.warnings.size(), 1u) << "the same failure is said once";
+    std::filesystem::remove(prefs.Folder() / ("prefs.json.tmp-" + std::to_string(::getpid())));
+}
+
 TEST_F(SaveBoxTest, AWrittenRecordSurvivesARestart) {
     // Through the game's own store, closed without a save of its own, then opened again.
     platform::storage::Open(platform::DataFolder(prefs.Folder() / "data"));
     SaveBoxLoader::Write(Played());
+    platform::storage::Prefs().WaitForSaves();
     {
         // What a crash right now would leave: the file alone.
         platform::Preferences fromDisk(prefs.Folder() / "data" / platform::storage::kPreferencesFile);
