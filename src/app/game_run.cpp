@@ -263,6 +263,8 @@ int RunGame(const Options& options) {
         }
     }
     platform::storage::FlushPending();
+    // The last save lands before the exit code is decided, not in static teardown.
+    platform::storage::Prefs().WaitForSaves();
     if (recorder) {
         try {
             recorder->Finish(frames);

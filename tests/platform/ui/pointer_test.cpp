@@ -180,10 +180,11 @@ TEST_F(PointerTest, HandlersMaySubscribeAndUnsubscribeDuringARaise) {
     });
     second = area.clicked.Add([&] { heard.push_back("second"); });
 
+    // A raise goes over the handlers present when it began: "second" still hears the first tap.
     Tap(0, 0);
-    EXPECT_EQ(heard, (Calls{"first"}));
+    EXPECT_EQ(heard, (Calls{"first", "second"}));
     Tap(0, 0);
-    EXPECT_EQ(heard, (Calls{"first", "late"}));
+    EXPECT_EQ(heard, (Calls{"first", "second", "late"}));
 }
 
 TEST_F(PointerTest, AWidgetDestroyedWhilePressedHearsNoRelease) {
