@@ -6,6 +6,8 @@
 #include "level/outcome/level_outcome.h"
 #include "level/locations/locations_controller.h"
 #include "level/active/manager_controllers.h"
+#include "level/shooting/catapult.h"
+#include "level/shooting/shoot_controller.h"
 #include "platform/log/console.h"
 #include "platform/math/random.h"
 #include "platform/scene/world.h"
@@ -74,6 +76,7 @@ void Autoplay::OnBeginLoading(const std::string& scene, float) {
         scene_ = scene;
     }
     solution_.reset();
+    section_ = nullptr;
     solutionError_.clear();
     const std::filesystem::path file = assetsRoot_ / "levels" / (scene + ".solution.json");
     if (!std::filesystem::exists(file)) {
@@ -98,7 +101,31 @@ void Autoplay::Feed(std::vector<platform::InputEvent>& events) {
         return;
     }
     if (stage_ != Stage::Playing || !solution_) return;
-    for (const platform::InputEvent& event : solution_->EventsAt(levelFrame_ + 1)) events.push_back(event);
+    const std::span<const platform::InputEvent> scripted =
+        solution_->Sections().empty() ? solution_->EventsAt(levelFrame_ + 1)
+        : section_                    ? platform::EventsIn(section_->frames, levelFrame_ + 1 - sectionStart_)
+                                      : std::span<const platform::InputEvent>{};
+    for (const platform::InputEvent& event : scripted) events.push_back(event);
+}
+
+void Autoplay::WatchLocation() {
+    auto* locations = Corvane::ManagerControllers::GetController<Corvane::LocationsController>();
+    auto* shoot = Corvane::ManagerControllers::GetController<Corvane::ShootController>();
+    const Corvane::Catapult* catapult = shoot ? shoot->GetCatapult() : nullptr;
+    if (!locations || !catapult || locations->IsLocationChanging() ||
+        catapult->CatapultMode != Corvane::Catapult::СatapultMode::swing || locations->CurIndLocation == sectionLocation_)
+        return;
+    sectionLocation_ = locations->CurIndLocation;
+    sectionStart_ = levelFrame_;
+    section_ = solution_->Section(sectionLocation_);
+    if (!section_) {
+        EndLevel(false, "the solution has no section" + Progress());
+        return;
+    }
+    const bool last = section_ == &solution_->Sections().back();
+    frameLimit_ = levelFrame_ + (last && solution_->EndFrame()   ? *solution_->EndFrame()
+                                 : section_->frames.empty()      ? kIdleFrames
+                                                                 : section_->frames.back().frame + kSettleFrames);
 }
 
 void Autoplay::AfterFrame() {
@@ -129,6 +156,8 @@ void Autoplay::AfterFrame() {
             EndLevel(false, "failed" + Progress());
         } else if (levelFrame_ >= frameLimit_) {
             EndLevel(false, "not won after " + Seconds(levelFrame_) + " s" + Progress());
+        } else if (solution_ && !solution_->Sections().empty()) {
+            WatchLocation();
         }
         return;
     }
@@ -140,12 +169,17 @@ void Autoplay::StartLevel(Corvane::LevelManager& manager) {
     levelIndex_ = IndexOf(manager, scene_);
     levelFrame_ = 0;
     frameLimit_ = kIdleFrames;
+    section_ = nullptr;
+    sectionLocation_ = -1;
+    sectionStart_ = 0;
     stage_ = Stage::Playing;
     if (!solution_) {
         EndLevel(false, solutionError_.empty() ? "the level's loading was not seen" : solutionError_);
         return;
     }
-    if (solution_->EndFrame()) {
+    if (!solution_->Sections().empty()) {
+        // Each section sets the limit when its location becomes ready.
+    } else if (solution_->EndFrame()) {
         frameLimit_ = *solution_->EndFrame();
     } else if (!solution_->Frames().empty()) {
         frameLimit_ = solution_->Frames().back().frame + kSettleFrames;
@@ -157,6 +191,7 @@ void Autoplay::EndLevel(bool won, const std::string& why) {
     if (won) ++won_;
     const std::string head = "autoplay: level " + std::to_string(levelIndex_) + " " + scene_;
     Say(won ? head + " won in " + Seconds(levelFrame_) + " s" : head + " NOT won (" + why + ")");
+    section_ = nullptr;
     solution_.reset();
 
     if (won) {

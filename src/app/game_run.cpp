@@ -10,6 +10,7 @@
 #include "app/autoplay.h"
 #include "app/frame_output.h"
 #include "app/input_feed.h"
+#include "app/start_location.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/components/audio_clip_asset.h"
 #include "platform/audio/components/audio_service.h"
@@ -208,6 +209,8 @@ int RunGame(const Options& options) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     InputFeed feed(window.get(), replay, recorder.get());
+    std::optional<StartLocation> startLocation;
+    if (options.location) startLocation.emplace(world, *options.location);
     std::optional<Autoplay> autoplay;
     if (options.autoplay) autoplay.emplace(world, *assets, options.levels, options.level);
     std::vector<platform::InputEvent> events;

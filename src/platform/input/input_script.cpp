@@ -162,7 +162,18 @@ InputScript InputScript::Read(const std::string& path) {
             continue;
         }
         if (script.end_) at.Fail("nothing may follow the \"end\" line");
-        const long last = script.frames_.empty() ? 0 : script.frames_.back().frame;
+        if (line.contains("location")) {
+            at.OnlyKeys(line, {"location"});
+            const int location = static_cast<int>(at.Integer(line, "location", 0, std::numeric_limits<int>::max()));
+            if (!script.frames_.empty()) at.Fail("a script with \"location\" sections has all its frames in them");
+            if (!script.sections_.empty() && location <= script.sections_.back().location)
+                at.Fail("location " + std::to_string(location) + " must come after location " +
+                        std::to_string(script.sections_.back().location));
+            script.sections_.push_back({location, {}});
+            continue;
+        }
+        std::vector<InputScriptFrame>& frames = script.sections_.empty() ? script.frames_ : script.sections_.back().frames;
+        const long last = frames.empty() ? 0 : frames.back().frame;
         if (line.contains("end")) {
             at.OnlyKeys(line, {"end"});
             script.end_ = at.Integer(line, "end", std::max(last, 0L), std::numeric_limits<long>::max());
@@ -175,18 +186,24 @@ InputScript InputScript::Read(const std::string& path) {
         const json& events = at.Field(line, "events");
         if (!events.is_array()) at.Fail("\"events\" must be a list");
         for (const json& item : events) frame.events.push_back(ReadEvent(at, item));
-        script.frames_.push_back(std::move(frame));
+        frames.push_back(std::move(frame));
     }
     if (in.bad()) throw InputScriptError(path, 0, "reading failed");
     if (!haveHeader) throw InputScriptError(path, 0, "empty input script: the header line is missing");
     return script;
 }
 
-std::span<const InputEvent> InputScript::EventsAt(long frame) const {
-    auto it = std::lower_bound(frames_.begin(), frames_.end(), frame,
+std::span<const InputEvent> EventsIn(const std::vector<InputScriptFrame>& frames, long frame) {
+    auto it = std::lower_bound(frames.begin(), frames.end(), frame,
                                [](const InputScriptFrame& f, long n) { return f.frame < n; });
-    if (it == frames_.end() || it->frame != frame) return {};
+    if (it == frames.end() || it->frame != frame) return {};
     return it->events;
+}
+
+const InputScriptSection* InputScript::Section(int location) const {
+    for (const InputScriptSection& section : sections_)
+        if (section.location == location) return &section;
+    return nullptr;
 }
 
 InputScriptWriter::InputScriptWriter(std::string path, const InputScriptHeader& header)
@@ -201,6 +218,10 @@ InputScriptWriter::InputScriptWriter(std::string path, const InputScriptHeader& 
 }
 
 InputScriptWriter::~InputScriptWriter() = default;  // an unfinished recording stays as PATH.part
+
+void InputScriptWriter::BeginSection(int location) {
+    if (!finished_) WriteLine(ordered_json{{"location", location}}.dump());
+}
 
 void InputScriptWriter::WriteFrame(long frame, std::span<const InputEvent> events) {
     if (events.empty() || finished_) return;

@@ -7,6 +7,9 @@
 // increasing; pointer events may carry "id" (a finger, >= 0; the mouse, -1, is the default).
 // The optional last line says after how many frames the run ended. Blank lines are ignored.
 // Pointer positions are kept to quarter pixels, which print short and read back exactly.
+// A level solution is split by location: a {"location": L} line starts location L's section,
+// whose frames count from 1 again, from the moment that location is ready to play. A script
+// with sections has all its frames in them; its end line counts like its last section.
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -33,6 +36,14 @@ struct InputScriptFrame {
     std::vector<InputEvent> events;
 };
 
+struct InputScriptSection {
+    int location = 0;
+    std::vector<InputScriptFrame> frames;
+};
+
+// The events of one frame (1-based) of a list of frames, empty when it had none.
+std::span<const InputEvent> EventsIn(const std::vector<InputScriptFrame>& frames, long frame);
+
 // "FILE:LINE: what is wrong"; the line is 0 when the file cannot be read at all.
 class InputScriptError : public std::runtime_error {
 public:
@@ -50,11 +61,17 @@ public:
     std::optional<long> EndFrame() const { return end_; }
 
     // The events of one frame (1-based), empty when it had none.
-    std::span<const InputEvent> EventsAt(long frame) const;
+    std::span<const InputEvent> EventsAt(long frame) const { return EventsIn(frames_, frame); }
+
+    // The location sections in increasing location order; empty for a script without them.
+    const std::vector<InputScriptSection>& Sections() const { return sections_; }
+    // Null when the script has no section for that location.
+    const InputScriptSection* Section(int location) const;
 
 private:
     InputScriptHeader header_;
     std::vector<InputScriptFrame> frames_;
+    std::vector<InputScriptSection> sections_;
     std::optional<long> end_;
 };
 
@@ -72,6 +89,8 @@ public:
     InputScriptWriter(const InputScriptWriter&) = delete;
     InputScriptWriter& operator=(const InputScriptWriter&) = delete;
 
+    // Starts a location's section; the frames written after it count from that location.
+    void BeginSection(int location);
     // Nothing is written for a frame without events.
     void WriteFrame(long frame, std::span<const InputEvent> events);
     // Writes the end line and moves the file into place. Throws InputScriptError.

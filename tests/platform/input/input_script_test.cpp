@@ -59,6 +59,36 @@ TEST(InputScript, HandWrittenScriptWithBlankLinesAndNoEnd) {
     EXPECT_EQ(script.EventsAt(30)[0], InputEvent::Pointer(InputEventType::PointerDown, {10, 20}, 0));
 }
 
+// A solution's sections each count their frames from their own location, so frame numbers
+// start again and a section can be played on its own.
+TEST(InputScript, LocationSectionsKeepTheirOwnFrames) {
+    storage_test::TempFolder folder;
+    const std::string path = (folder / "solution.jsonl").string();
+    const std::vector<InputEvent> down = {InputEvent::Pointer(InputEventType::PointerDown, {207.0f, 448.0f})};
+    const std::vector<InputEvent> up = {InputEvent::Pointer(InputEventType::PointerUp, {207.0f, 448.0f})};
+    {
+        platform::InputScriptWriter writer(path, {.seed = 1});
+        writer.BeginSection(0);
+        writer.WriteFrame(40, down);
+        writer.WriteFrame(41, up);
+        writer.BeginSection(2);
+        writer.WriteFrame(12, down);
+        writer.Finish(30);
+    }
+    const InputScript script = InputScript::Read(path);
+    EXPECT_TRUE(script.Frames().empty()) << "every frame belongs to a section";
+    ASSERT_EQ(script.Sections().size(), 2u);
+    ASSERT_NE(script.Section(0), nullptr);
+    ASSERT_NE(script.Section(2), nullptr);
+    EXPECT_EQ(script.Section(1), nullptr);
+    EXPECT_EQ(std::vector(platform::EventsIn(script.Section(0)->frames, 41).begin(),
+                          platform::EventsIn(script.Section(0)->frames, 41).end()), up);
+    EXPECT_EQ(std::vector(platform::EventsIn(script.Section(2)->frames, 12).begin(),
+                          platform::EventsIn(script.Section(2)->frames, 12).end()), down);
+    EXPECT_TRUE(platform::EventsIn(script.Section(2)->frames, 40).empty());
+    EXPECT_EQ(script.EndFrame(), 30) << "the end counts like the last section, not the first";
+}
+
 TEST(InputScript, ScriptedPositionsAreQuarterPixels) {
     const InputEvent event = platform::AsScripted(InputEvent::Pointer(InputEventType::PointerMove, {10.3f, 20.9f}));
     EXPECT_EQ(event.position, platform::Vector2(10.25f, 21.0f));
@@ -94,6 +124,11 @@ TEST(InputScript, BrokenScriptsNameTheFileAndLine) {
         {"neither pointer nor key", kHeader + "\n" + R"({"frame": 1, "events": [{"touch": 1}]})", ":2: an event must be a \"pointer\" or a \"key\" event"},
         {"end before the last frame", kHeader + "\n" + frame + "\n" + R"({"end": 4})", ":3: \"end\" must be between 5"},
         {"line after the end", kHeader + "\n" + R"({"end": 4})" + "\n" + frame, ":3: nothing may follow the \"end\" line"},
+        {"sections out of order", kHeader + "\n" + R"({"location": 1})" + "\n" + R"({"location": 1})", ":3: location 1 must come after location 1"},
+        {"frames before the sections", kHeader + "\n" + frame + "\n" + R"({"location": 0})", ":3: a script with \"location\" sections has all its frames in them"},
+        {"negative location", kHeader + "\n" + R"({"location": -1})", ":2: \"location\" must be between 0"},
+        {"location with frames", kHeader + "\n" + R"({"location": 0, "frame": 1})", ":2: unknown field \"frame\""},
+        {"frames out of order in a section", kHeader + "\n" + R"({"location": 0})" + "\n" + frame + "\n" + frame, ":4: frame 5 must come after frame 5"},
     };
     storage_test::TempFolder folder;
     const std::string path = (folder / "broken.jsonl").string();
