@@ -195,6 +195,26 @@ TEST(ShippedLevels, NoLevelEndsByItselfWhenLeftAloneForThirtySeconds) {
     }
 }
 
+// A solution that stops before a location ends the level there at once: the finder, which
+// writes solutions a location at a time, reads that as the location taken.
+TEST(ShippedLevels, ALocationWithoutASectionEndsTheLevelThere) {
+    const std::vector<Resume> resumes = ResumableLocations();
+    ASSERT_FALSE(resumes.empty());
+    const Resume& level = resumes.front();  // a level with a second location
+    IdleAssets copy(ShippedLevels());
+    std::ifstream shipped(test_support::ShippedAssets() / "levels" / (level.scene + ".solution.json"));
+    std::ofstream cut(copy.Assets() / "levels" / (level.scene + ".solution.json"));
+    for (std::string line; std::getline(shipped, line) && line.find(R"({"location":1})") == std::string::npos;)
+        cut << line << "\n";
+    cut.close();
+    storage_test::TempFolder data;
+    const GameOutput run = RunGame(copy.Assets(), "--autoplay --levels 1 --level " + std::to_string(level.level) +
+                                                      " --data-dir '" + data.Path().string() + "'");
+    EXPECT_NE(run.output.find(LevelLine(level.level, level.scene) + "NOT won (the solution has no section at location 1)"),
+              std::string::npos)
+        << run.output;
+}
+
 TEST(ShippedLevels, AMissingSolutionIsNamedAndTheRunGoesOn) {
     const std::vector<std::string> levels = ShippedLevels();
     ASSERT_GE(levels.size(), 2u);
