@@ -74,6 +74,7 @@ void Autoplay::OnBeginLoading(const std::string& scene, float) {
         scene_ = scene;
     }
     solution_.reset();
+    section_ = nullptr;
     solutionError_.clear();
     const std::filesystem::path file = assetsRoot_ / "levels" / (scene + ".solution.json");
     if (!std::filesystem::exists(file)) {
@@ -98,7 +99,27 @@ void Autoplay::Feed(std::vector<platform::InputEvent>& events) {
         return;
     }
     if (stage_ != Stage::Playing || !solution_) return;
-    for (const platform::InputEvent& event : solution_->EventsAt(levelFrame_ + 1)) events.push_back(event);
+    const std::span<const platform::InputEvent> scripted =
+        solution_->Sections().empty() ? solution_->EventsAt(levelFrame_ + 1)
+        : section_                    ? platform::EventsIn(section_->frames, levelFrame_ + 1 - sectionStart_)
+                                      : std::span<const platform::InputEvent>{};
+    for (const platform::InputEvent& event : scripted) events.push_back(event);
+}
+
+void Autoplay::WatchLocation() {
+    const std::optional<int> ready = locationReady_.Poll();
+    if (!ready) return;
+    sectionLocation_ = *ready;
+    sectionStart_ = levelFrame_;
+    section_ = solution_->Section(sectionLocation_);
+    if (!section_) {
+        EndLevel(false, "the solution has no section" + Progress());
+        return;
+    }
+    const bool last = section_ == &solution_->Sections().back();
+    frameLimit_ = levelFrame_ + (last && solution_->EndFrame()   ? *solution_->EndFrame()
+                                 : section_->frames.empty()      ? kIdleFrames
+                                                                 : section_->frames.back().frame + kSettleFrames);
 }
 
 void Autoplay::AfterFrame() {
@@ -142,6 +163,8 @@ void Autoplay::AfterFrame() {
             EndLevel(false, "failed" + Progress());
         } else if (levelFrame_ >= frameLimit_) {
             EndLevel(false, "not won after " + Seconds(levelFrame_) + " s" + Progress());
+        } else if (solution_ && !solution_->Sections().empty()) {
+            WatchLocation();
         }
         return;
     }
@@ -154,12 +177,18 @@ void Autoplay::StartLevel(Corvane::LevelManager& manager) {
     levelIndex_ = IndexOf(manager, scene_);
     levelFrame_ = 0;
     frameLimit_ = kIdleFrames;
+    section_ = nullptr;
+    sectionLocation_ = -1;
+    locationReady_.Reset();
+    sectionStart_ = 0;
     stage_ = Stage::Playing;
     if (!solution_) {
         EndLevel(false, solutionError_.empty() ? "the level's loading was not seen" : solutionError_);
         return;
     }
-    if (solution_->EndFrame()) {
+    if (!solution_->Sections().empty()) {
+        // Each section sets the limit when its location becomes ready.
+    } else if (solution_->EndFrame()) {
         frameLimit_ = *solution_->EndFrame();
     } else if (!solution_->Frames().empty()) {
         frameLimit_ = solution_->Frames().back().frame + kSettleFrames;
@@ -171,6 +200,7 @@ void Autoplay::EndLevel(bool won, const std::string& why) {
     if (won) ++won_;
     const std::string head = "autoplay: level " + std::to_string(levelIndex_) + " " + scene_;
     Say(won ? head + " won in " + Seconds(levelFrame_) + " s" : head + " NOT won (" + why + ")");
+    section_ = nullptr;
     solution_.reset();
 
     if (won) {

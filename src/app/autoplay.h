@@ -3,7 +3,10 @@
 // (assets/levels/<scene>.solution.json), one line per level, and says how many were won.
 // A solution's frames count from the first frame after its level has finished loading; its
 // seed reseeds the random source when the level begins to load, before any of the level's
-// objects draws from it, so a level plays the same wherever the run began.
+// objects draws from it, so a level plays the same wherever the run began. A solution split
+// into location sections plays a location's section from the moment that location is ready
+// (the camera has arrived and the core swings), so a level resumed at any location can still
+// be won by the rest of its solution.
 // A won level goes on as a player's does: the debriefing's claim button is tapped through the
 // UI pointer path, and the game itself saves the coins and the next level and loads it. A level
 // not won is left for the next one in the list.
@@ -12,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/location_ready.h"
 #include "platform/flow/event.h"
 #include "platform/input/input_event.h"
 #include "platform/input/input_script.h"
@@ -70,6 +74,8 @@ private:
     void OnBeginLoading(const std::string& scene, float progress);
     void StartLevel(Corvane::LevelManager& manager);
     void EndLevel(bool won, const std::string& why);
+    // Starts the section of a location that has just become ready.
+    void WatchLocation();
     // The current level's state, as "won", "failed" or "" (still going).
     std::string Outcome() const;
     std::string Progress() const;
@@ -84,6 +90,10 @@ private:
     Corvane::LevelLoader* loader_ = nullptr;  // in the boot scene, which outlives the run
     platform::Subscription loading_;
     std::optional<platform::InputScript> solution_;
+    const platform::InputScriptSection* section_ = nullptr;  // inside solution_
+    LocationReady locationReady_;
+    int sectionLocation_ = -1;
+    long sectionStart_ = 0;  // the level frame after which the section's frame 1 runs
     std::string solutionError_;
     int levelIndex_ = -1;
     std::string scene_;

@@ -13,6 +13,7 @@
 #include "app/input_feed.h"
 #include "app/level_frames.h"
 #include "app/load_failures.h"
+#include "app/start_location.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/components/audio_clip_asset.h"
 #include "platform/audio/components/audio_service.h"
@@ -212,10 +213,14 @@ int RunGame(const Options& options) {
     std::signal(SIGTERM, RequestStop);
     InputFeed feed(window.get(), replay, recorder.get());
     LoadFailures loadFailures(world, window != nullptr);
-    // A solution replays with its frames counted from its level.
+    // A solution replays with its frames counted from its level or its locations.
     std::optional<LevelFrames> levelFrames;
-    if (replay && replay->Header().framesFrom == platform::ScriptFrames::FromLevel)
-        levelFrames.emplace(world, replay->Header().seed);
+    if (replay && replay->Header().framesFrom != platform::ScriptFrames::FromRun) {
+        levelFrames.emplace(world, *replay);
+        feed.CountFrom(&*levelFrames);
+    }
+    std::optional<StartLocation> startLocation;
+    if (options.location) startLocation.emplace(world, *options.location);
     std::optional<Autoplay> autoplay;
     if (options.autoplay) autoplay.emplace(world, *assets, options.levels, options.level);
     std::vector<platform::InputEvent> events;
@@ -223,9 +228,8 @@ int RunGame(const Options& options) {
     bool shot = false;
     double lastFrameStart = SteadySeconds();
     while (!stopRequested && (!options.frames || frames < *options.frames)) {
-        const long scriptFrames = levelFrames ? levelFrames->FramesRun() : frames;
-        if (!options.frames && feed.ScriptEnded(scriptFrames)) break;
-        if (!feed.Next(levelFrames ? levelFrames->NextFrame() : frames + 1, events)) break;  // the window was closed
+        if (!options.frames && feed.ScriptEnded(frames)) break;
+        if (!feed.Next(frames + 1, events)) break;  // the window was closed
         if (autoplay) autoplay->Feed(events);
         input.BeginFrame(events);
         const bool shooting = options.atFrame && frames + 1 == *options.atFrame;

@@ -1,5 +1,7 @@
 #include "app/input_feed.h"
 
+#include "app/level_frames.h"
+
 namespace app {
 
 bool InputFeed::Next(long frame, std::vector<platform::InputEvent>& events) {
@@ -7,7 +9,7 @@ bool InputFeed::Next(long frame, std::vector<platform::InputEvent>& events) {
     deviceEvents_.clear();
     if (window_ && !window_->PollEvents(deviceEvents_)) return false;
     if (script_) {
-        auto scripted = script_->EventsAt(frame);
+        auto scripted = clock_ ? clock_->NextEvents() : script_->EventsAt(frame);
         events.assign(scripted.begin(), scripted.end());
     } else {
         // The live run sees what the script will hold, so its replay matches to the bit.
@@ -18,6 +20,7 @@ bool InputFeed::Next(long frame, std::vector<platform::InputEvent>& events) {
 }
 
 bool InputFeed::ScriptEnded(long framesRun) const {
+    if (clock_) return clock_->Ended();
     return script_ && script_->EndFrame() && framesRun >= *script_->EndFrame();
 }
 

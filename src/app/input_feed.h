@@ -10,13 +10,18 @@
 
 namespace app {
 
+class LevelFrames;
+
 class InputFeed {
 public:
     // Any of them may be null: no window (headless), no script (devices), no recording.
     InputFeed(platform::Window* window, const platform::InputScript* script, platform::InputScriptWriter* recorder)
         : window_(window), script_(script), recorder_(recorder) {}
 
-    // The events of frame `frame` (from 1). False once the player closed the window.
+    // A script whose frames count from its level or its locations plays by that clock.
+    void CountFrom(const LevelFrames* clock) { clock_ = clock; }
+
+    // The events of frame `frame` of the run (from 1). False once the player closed the window.
     bool Next(long frame, std::vector<platform::InputEvent>& events);
 
     // The replayed script's run has reached its recorded end.
@@ -26,6 +31,7 @@ private:
     platform::Window* window_;
     const platform::InputScript* script_;
     platform::InputScriptWriter* recorder_;
+    const LevelFrames* clock_ = nullptr;
     std::vector<platform::InputEvent> deviceEvents_;
 };
 

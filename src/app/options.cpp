@@ -40,6 +40,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.level = ParseNumber<int>(arg, value());
             if (*options.level < 0) throw std::invalid_argument("--level: levels count from 0");
         }
+        else if (arg == "--location") {
+            options.location = ParseNumber<int>(arg, value());
+            if (*options.location < 0) throw std::invalid_argument("--location: locations count from 0");
+        }
         else if (arg == "--record") options.record = value();
         else if (arg == "--replay") options.replay = value();
         else if (arg == "--screenshot") options.screenshot = value();
@@ -77,6 +81,7 @@ std::string UsageText() {
            "  --clear            erase the saved progress at start\n"
            "  --scene NAME       also load the build-list scene NAME (e.g. Demo) over the boot scene\n"
            "  --level N          play level N (from 0) instead of the saved one; the progress is kept\n"
+           "  --location L       start the first level played at its location L (from 0), as after a miss there\n"
            "  --record FILE      write the run's input to FILE (an input script)\n"
            "  --replay FILE      play the input script FILE instead of the mouse, touch and keys\n"
            "  --screenshot FILE  with --at-frame N: save frame N as a PNG of the window size, then stop\n"

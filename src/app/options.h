@@ -15,6 +15,7 @@ struct Options {
     bool clear = false;                  // erase saved progress at start
     std::optional<std::string> scene;    // a build-list scene to load over the boot scene
     std::optional<int> level;            // the level index to play instead of the saved one
+    std::optional<int> location;         // the first level played starts at this location
     std::optional<std::string> record;   // write the run's input to this script
     std::optional<std::string> replay;   // play this script instead of the devices
     std::optional<std::string> screenshot;  // save frame atFrame as this PNG, then stop

@@ -19,6 +19,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(app::ParseOptions({"--record", "r.jsonl"}).record, "r.jsonl");
     EXPECT_EQ(app::ParseOptions({"--level", "3"}).level, 3);
     EXPECT_FALSE(app::ParseOptions({}).level.has_value());
+    EXPECT_EQ(app::ParseOptions({"--location", "2"}).location, 2);
 
     auto autoplay = app::ParseOptions({"--autoplay", "--levels", "2", "--level", "4"});
     EXPECT_TRUE(autoplay.autoplay);
@@ -32,7 +33,7 @@ TEST(Options, RejectsBadInput) {
         {"--record"}, {"--replay"}, {"--screenshot", "a.png"}, {"--at-frame", "3"},
         {"--screenshot", "a.png", "--at-frame", "0"}, {"--screenshot", "a.png", "--at-frame", "216001"},
         {"--record", "a", "--replay", "b"},
-        {"--level"}, {"--level", "-1"}, {"--level", "two"},
+        {"--level"}, {"--level", "-1"}, {"--level", "two"}, {"--location", "-1"}, {"--location"},
         {"--levels", "2"}, {"--autoplay", "--levels", "0"}, {"--autoplay", "--levels"},
         {"--autoplay", "--replay", "r.jsonl"}, {"--autoplay", "--record", "r.jsonl"},
     };

@@ -1,11 +1,13 @@
 // find_solutions: writes assets/levels/<level>.solution.json for catapult levels.
 //
-//   build/rel/tools/find_solutions [--assets DIR] [--game FILE] [--jobs N] [LEVEL ...]
+//   build/release/tools/find_solutions [--assets DIR] [--game FILE] [--jobs N] [LEVEL ...]
 //
 // LEVEL is a scene name or an index of the LevelsPreset; without any, every listed level.
-// For each level it sweeps the frame of the next tap over one swing and more, keeps the
-// middle of the widest window that takes the location (or wins), and goes on to the next
-// location with that tap fixed. Rerun it whenever the physics or a level changes.
+// A solution has one section per location, its tap counted from the location becoming ready.
+// For each location it sweeps that tap over one swing and more, keeps the middle of the widest
+// window that takes the location (or wins) both when played on from the level's start and when
+// the level is resumed at that location, and goes on to the next location with that tap fixed.
+// Rerun it whenever the physics or a level changes.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -30,13 +32,12 @@ struct Level {
     std::string scene;
 };
 
-// The first tap may come once the camera has reached the first location; later ones once the
-// next location's core hangs ready. The sweep covers more than a whole swing after that.
+// A location's tap may come half a second after the location is ready (the core hangs at the
+// side, about to swing); the sweep covers more than a whole swing after that.
 constexpr long kFirstTap = 30;
-constexpr long kAfterTap = 60;
 constexpr long kSweepFrames = 420;
 constexpr long kSweepStep = 2;
-constexpr int kMaxTaps = 6;
+constexpr int kMaxLocations = 6;
 
 std::vector<Level> ReadLevels(const std::filesystem::path& assets) {
     std::ifstream in(assets / "Corvane" / "LevelsPreset.json");
@@ -52,11 +53,15 @@ finder::Grade GradeOf(const finder::TrialResult& result, int location) {
     return result.location > location ? finder::Grade::Advanced : finder::Grade::Lost;
 }
 
-// Every frame of the sweep, graded, on all runners at once.
+// Every frame of the sweep, graded, on all runners at once. Past the first location a tap must
+// work both played on from the start and with the level resumed there: a restart after a miss
+// has no remains of the earlier shots.
 std::vector<finder::GradedTap> Sweep(const std::vector<std::unique_ptr<finder::TrialRunner>>& runners, const Level& level,
-                                     const std::vector<long>& fixed, long from, int location) {
+                                     const std::vector<long>& fixed) {
+    const int location = static_cast<int>(fixed.size());
     std::vector<finder::GradedTap> graded;
-    for (long frame = from; frame < from + kSweepFrames; frame += kSweepStep) graded.push_back({frame, finder::Grade::Lost});
+    for (long frame = kFirstTap; frame < kFirstTap + kSweepFrames; frame += kSweepStep)
+        graded.push_back({frame, finder::Grade::Lost});
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> threads;
     for (const auto& runner : runners)
@@ -64,21 +69,35 @@ std::vector<finder::GradedTap> Sweep(const std::vector<std::unique_ptr<finder::T
             for (std::size_t i = next++; i < graded.size(); i = next++) {
                 std::vector<long> taps = fixed;
                 taps.push_back(graded[i].frame);
-                graded[i].grade = GradeOf(r->Run(level.index, level.scene, taps), location);
+                finder::Grade grade = GradeOf(r->Run(level.index, level.scene, taps), location);
+                if (location > 0 && grade != finder::Grade::Lost)
+                    grade = std::min(grade, GradeOf(r->Run(level.index, level.scene, taps, location), location));
+                graded[i].grade = grade;
             }
         });
     for (std::thread& thread : threads) thread.join();
     return graded;
 }
 
+// The written file once more, as autoplay plays it: from the start and from every location.
+bool Check(const finder::TrialRunner& runner, const Level& level, const std::vector<long>& taps) {
+    bool won = true;
+    for (int from = 0; from < static_cast<int>(taps.size()); ++from) {
+        const finder::TrialResult check = runner.Run(level.index, level.scene, taps, from);
+        std::printf("%s: from location %d: %s\n", level.scene.c_str(), from, check.line.c_str());
+        won = won && check.won;
+    }
+    return won;
+}
+
 bool Solve(const std::vector<std::unique_ptr<finder::TrialRunner>>& runners, const Level& level,
            const std::filesystem::path& assets) {
     std::vector<long> taps;
-    for (int location = 0; location < kMaxTaps; ++location) {
-        const long from = taps.empty() ? kFirstTap : taps.back() + kAfterTap;
-        const std::optional<finder::PickedTap> pick = finder::PickTap(Sweep(runners, level, taps, from, location));
+    for (int location = 0; location < kMaxLocations; ++location) {
+        const std::optional<finder::PickedTap> pick = finder::PickTap(Sweep(runners, level, taps));
         if (!pick) {
-            std::printf("%s: no tap from frame %ld takes location %d\n", level.scene.c_str(), from, location);
+            std::printf("%s: no tap from frame %ld of its section takes location %d\n", level.scene.c_str(), kFirstTap,
+                        location);
             return false;
         }
         taps.push_back(pick->frame);
@@ -87,13 +106,10 @@ bool Solve(const std::vector<std::unique_ptr<finder::TrialRunner>>& runners, con
         std::fflush(stdout);
         if (pick->grade == finder::Grade::Won) {
             finder::WriteSolution(assets / "levels" / (level.scene + ".solution.json"), taps);
-            // The written file is checked once more as autoplay will play it.
-            const finder::TrialResult check = runners.front()->Run(level.index, level.scene, taps);
-            std::printf("%s: %s\n", level.scene.c_str(), check.line.c_str());
-            return check.won;
+            return Check(*runners.front(), level, taps);
         }
     }
-    std::printf("%s: not won after %d taps\n", level.scene.c_str(), kMaxTaps);
+    std::printf("%s: not won after %d locations\n", level.scene.c_str(), kMaxLocations);
     return false;
 }
 

@@ -37,13 +37,14 @@ TrialResult Parse(const std::string& output) {
 } // namespace
 
 void WriteSolution(const std::filesystem::path& file, const std::vector<long>& taps) {
-    platform::InputScriptWriter writer(file.string(), platform::InputScriptHeader{1, 414, 896, platform::ScriptFrames::FromLevel});
+    platform::InputScriptWriter writer(file.string(), platform::InputScriptHeader{1, 414, 896, platform::ScriptFrames::FromLocation});
     const platform::Vector2 centre{kTapX, kTapY};
-    for (long frame : taps) {
+    for (std::size_t location = 0; location < taps.size(); ++location) {
         const platform::InputEvent down = platform::InputEvent::Pointer(platform::InputEventType::PointerDown, centre);
         const platform::InputEvent up = platform::InputEvent::Pointer(platform::InputEventType::PointerUp, centre);
-        writer.WriteFrame(frame, std::array{down});
-        writer.WriteFrame(frame + 1, std::array{up});
+        writer.BeginSection(static_cast<int>(location));
+        writer.WriteFrame(taps[location], std::array{down});
+        writer.WriteFrame(taps[location] + 1, std::array{up});
     }
     writer.Finish((taps.empty() ? 0 : taps.back()) + kSettleFrames);
 }
@@ -55,10 +56,12 @@ TrialRunner::TrialRunner(std::filesystem::path game, const std::filesystem::path
     std::filesystem::copy(assets, work_ / "assets", std::filesystem::copy_options::recursive);
 }
 
-TrialResult TrialRunner::Run(int levelIndex, const std::string& scene, const std::vector<long>& taps) const {
+TrialResult TrialRunner::Run(int levelIndex, const std::string& scene, const std::vector<long>& taps,
+                             int startLocation) const {
     WriteSolution(work_ / "assets" / "levels" / (scene + ".solution.json"), taps);
     const std::string command = "CORVANE_ASSETS=" + Quoted((work_ / "assets").string()) + " " + Quoted(game_.string()) +
                                 " --headless --autoplay --levels 1 --level " + std::to_string(levelIndex) +
+                                (startLocation > 0 ? " --location " + std::to_string(startLocation) : std::string()) +
                                 " --data-dir " + Quoted((work_ / "data").string()) + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) throw std::runtime_error("cannot run " + game_.string());

@@ -1,7 +1,8 @@
 #pragma once
-// Plays one level with a candidate list of taps: copies the assets once into a private folder,
-// writes the candidate as the level's solution there and runs `corvane --autoplay --levels 1`
-// on it. Each runner has its own folder, so several run side by side.
+// Plays one level with a candidate list of taps, one per location: copies the assets once into
+// a private folder, writes the candidate as the level's solution there and runs
+// `corvane --autoplay --levels 1` on it, from the level's start or resumed at a location
+// (`--location`). Each runner has its own folder, so several run side by side.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,14 +15,16 @@ struct TrialResult {
     std::string line;    // the autoplay line, for messages
 };
 
-// The input script for taps at these frames (counted from the level's start).
+// The solution with one section per location: location i's tap at frame taps[i] of its section
+// (counted from the location becoming ready).
 void WriteSolution(const std::filesystem::path& file, const std::vector<long>& taps);
 
 class TrialRunner {
 public:
     TrialRunner(std::filesystem::path game, const std::filesystem::path& assets, std::filesystem::path workDir);
 
-    TrialResult Run(int levelIndex, const std::string& scene, const std::vector<long>& taps) const;
+    // From the level's start, or resumed at startLocation as after a miss there.
+    TrialResult Run(int levelIndex, const std::string& scene, const std::vector<long>& taps, int startLocation = 0) const;
 
 private:
     std::filesystem::path game_;

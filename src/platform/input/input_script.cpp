@@ -98,7 +98,8 @@ InputScriptHeader ReadHeader(const LineReader& at, const json& line) {
     if (line.contains("framesFrom")) {
         const std::string from = at.Text(line, "framesFrom");
         if (from == "level") header.framesFrom = ScriptFrames::FromLevel;
-        else if (from != "run") at.Fail("\"framesFrom\" must be \"run\" or \"level\", not \"" + from + "\"");
+        else if (from == "location") header.framesFrom = ScriptFrames::FromLocation;
+        else if (from != "run") at.Fail("\"framesFrom\" must be \"run\", \"level\" or \"location\", not \"" + from + "\"");
     }
     return header;
 }
@@ -210,13 +211,27 @@ InputScript InputScript::Read(const std::string& path) {
             continue;
         }
         if (script.end_) at.Fail("nothing may follow the \"end\" line");
-        const long last = script.frames_.empty() ? 0 : script.frames_.back().frame;
+        if (line.contains("location")) {
+            at.OnlyKeys(line, {"location"});
+            const int location = static_cast<int>(at.Integer(line, "location", 0, std::numeric_limits<int>::max()));
+            if (script.header_.framesFrom != ScriptFrames::FromLocation)
+                at.Fail("\"location\" sections need \"framesFrom\": \"location\" in the header");
+            if (!script.sections_.empty() && location <= script.sections_.back().location)
+                at.Fail("location " + std::to_string(location) + " must come after location " +
+                        std::to_string(script.sections_.back().location));
+            script.sections_.push_back({location, {}});
+            continue;
+        }
+        std::vector<InputScriptFrame>& frames = script.sections_.empty() ? script.frames_ : script.sections_.back().frames;
+        const long last = frames.empty() ? 0 : frames.back().frame;
         if (line.contains("end")) {
             at.OnlyKeys(line, {"end"});
             script.end_ = at.Integer(line, "end", std::max(last, 0L), data_limits::kMaxRunFrame);
             continue;
         }
         at.OnlyKeys(line, {"frame", "events"});
+        if (script.header_.framesFrom == ScriptFrames::FromLocation && script.sections_.empty())
+            at.Fail("frames counted from locations belong in a {\"location\": L} section");
         InputScriptFrame frame;
         frame.frame = at.Integer(line, "frame", 1, data_limits::kMaxRunFrame);
         if (frame.frame <= last) at.Fail("frame " + std::to_string(frame.frame) + " must come after frame " + std::to_string(last));
@@ -228,18 +243,24 @@ InputScript InputScript::Read(const std::string& path) {
         if (eventCount > data_limits::kMaxScriptEvents)
             at.Fail("more than " + std::to_string(data_limits::kMaxScriptEvents) + " events in the script");
         for (const json& item : events) frame.events.push_back(ReadEvent(at, item));
-        script.frames_.push_back(std::move(frame));
+        frames.push_back(std::move(frame));
     }
     if (in.bad()) throw InputScriptError(path, 0, "reading failed");
     if (!haveHeader) throw InputScriptError(path, 0, "empty input script: the header line is missing");
     return script;
 }
 
-std::span<const InputEvent> InputScript::EventsAt(long frame) const {
-    auto it = std::lower_bound(frames_.begin(), frames_.end(), frame,
+std::span<const InputEvent> EventsIn(const std::vector<InputScriptFrame>& frames, long frame) {
+    auto it = std::lower_bound(frames.begin(), frames.end(), frame,
                                [](const InputScriptFrame& f, long n) { return f.frame < n; });
-    if (it == frames_.end() || it->frame != frame) return {};
+    if (it == frames.end() || it->frame != frame) return {};
     return it->events;
+}
+
+const InputScriptSection* InputScript::Section(int location) const {
+    for (const InputScriptSection& section : sections_)
+        if (section.location == location) return &section;
+    return nullptr;
 }
 
 namespace {
@@ -279,11 +300,16 @@ InputScriptWriter::InputScriptWriter(std::string path, const InputScriptHeader& 
     line["frameTime"] = kInputScriptFrameTime;
     line["screen"] = {header.screenWidth, header.screenHeight};
     if (header.framesFrom == ScriptFrames::FromLevel) line["framesFrom"] = "level";
+    if (header.framesFrom == ScriptFrames::FromLocation) line["framesFrom"] = "location";
     WriteLine(line.dump());
 }
 
 InputScriptWriter::~InputScriptWriter() {
     if (out_) std::fclose(out_);  // an unfinished recording stays as PATH.part-XXXXXX
+}
+
+void InputScriptWriter::BeginSection(int location) {
+    if (!finished_) WriteLine(ordered_json{{"location", location}}.dump());
 }
 
 void InputScriptWriter::WriteFrame(long frame, std::span<const InputEvent> events) {

@@ -3,11 +3,16 @@
 //   {"format": 1, "seed": 7, "frameTime": 0.016666666666666666, "screen": [414, 896]}
 //   {"frame": 12, "events": [{"pointer": "down", "x": 207, "y": 448}, {"key": "down", "name": "Space"}]}
 //   {"end": 300}
-// The header comes first; "framesFrom": "level" (a level solution) counts the frames from the
-// first frame after the level finished loading, otherwise (or "run") they count from the run's
-// first frame. Then one line per frame that has input, frames counted from 1 and increasing; pointer events may carry "id" (a finger, >= 0; the mouse, -1, is the default).
-// The optional last line says after how many frames the run ended. Blank lines are ignored.
-// Pointer positions are kept to quarter pixels, which print short and read back exactly.
+// The header comes first; its "framesFrom" says what frame 1 is: "run" (the default) the run's
+// first frame, "level" the first frame after the level finished loading, "location" (a level
+// solution) the frame a location becomes ready to play. Then one line per frame that has input,
+// frames counted from 1 and increasing; pointer events may carry "id" (a finger, >= 0; the
+// mouse, -1, is the default). The optional last line says after how many frames the run ended.
+// Blank lines are ignored. Pointer positions are kept to quarter pixels, which print short and
+// read back exactly.
+// A script counted from locations is split by location: a {"location": L} line starts location
+// L's section, whose frames count from 1 again. Such a script has all its frames in sections,
+// and only such a script has sections; its end line counts like its last section.
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -24,7 +29,7 @@ inline constexpr int kInputScriptFormat = 1;
 inline constexpr double kInputScriptFrameTime = 1.0 / 60.0;
 
 // What frame 1 of a script is.
-enum class ScriptFrames { FromRun, FromLevel };
+enum class ScriptFrames { FromRun, FromLevel, FromLocation };
 
 struct InputScriptHeader {
     std::uint32_t seed = 0;
@@ -37,6 +42,14 @@ struct InputScriptFrame {
     long frame = 0;
     std::vector<InputEvent> events;
 };
+
+struct InputScriptSection {
+    int location = 0;
+    std::vector<InputScriptFrame> frames;
+};
+
+// The events of one frame (1-based) of a list of frames, empty when it had none.
+std::span<const InputEvent> EventsIn(const std::vector<InputScriptFrame>& frames, long frame);
 
 // "FILE:LINE: what is wrong"; the line is 0 when the file cannot be read at all.
 class InputScriptError : public std::runtime_error {
@@ -55,11 +68,17 @@ public:
     std::optional<long> EndFrame() const { return end_; }
 
     // The events of one frame (1-based), empty when it had none.
-    std::span<const InputEvent> EventsAt(long frame) const;
+    std::span<const InputEvent> EventsAt(long frame) const { return EventsIn(frames_, frame); }
+
+    // The location sections in increasing location order; empty for a script without them.
+    const std::vector<InputScriptSection>& Sections() const { return sections_; }
+    // Null when the script has no section for that location.
+    const InputScriptSection* Section(int location) const;
 
 private:
     InputScriptHeader header_;
     std::vector<InputScriptFrame> frames_;
+    std::vector<InputScriptSection> sections_;
     std::optional<long> end_;
 };
 
@@ -78,6 +97,8 @@ public:
     InputScriptWriter(const InputScriptWriter&) = delete;
     InputScriptWriter& operator=(const InputScriptWriter&) = delete;
 
+    // Starts a location's section; the frames written after it count from that location.
+    void BeginSection(int location);
     // Nothing is written for a frame without events.
     void WriteFrame(long frame, std::span<const InputEvent> events);
     // Writes the end line and moves the file into place. Throws InputScriptError.

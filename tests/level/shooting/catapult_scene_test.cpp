@@ -30,7 +30,7 @@ using platform::Vector3;
 using Mode = Catapult::СatapultMode;
 
 const std::filesystem::path kShipped = test_support::ShippedAssets();
-constexpr float kRope = 2.5f;  // the demo catapult's cable
+constexpr float kRope = 3.4f;  // the shipped catapult's cable
 
 class CatapultSceneTest : public ::testing::Test {
 protected:

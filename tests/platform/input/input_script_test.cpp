@@ -15,6 +15,8 @@ using platform::InputScriptError;
 using platform::Key;
 
 const std::string kHeader = R"({"format": 1, "seed": 7, "frameTime": 0.016666666666666666, "screen": [414, 896]})";
+const std::string kLocationHeader =
+    R"({"format": 1, "seed": 7, "frameTime": 0.016666666666666666, "screen": [414, 896], "framesFrom": "location"})";
 
 std::string ManyEvents(int count) {
     std::string line = R"({"frame": 1, "events": [)";
@@ -103,6 +105,36 @@ TEST(InputScript, RecordingGoesOnlyOverAMissingOrRegularFile) {
     EXPECT_EQ(left, 0) << "the temporary file became the recording";
 }
 
+// A solution's sections each count their frames from their own location, so frame numbers
+// start again and a section can be played on its own.
+TEST(InputScript, LocationSectionsKeepTheirOwnFrames) {
+    storage_test::TempFolder folder;
+    const std::string path = (folder / "solution.jsonl").string();
+    const std::vector<InputEvent> down = {InputEvent::Pointer(InputEventType::PointerDown, {207.0f, 448.0f})};
+    const std::vector<InputEvent> up = {InputEvent::Pointer(InputEventType::PointerUp, {207.0f, 448.0f})};
+    {
+        platform::InputScriptWriter writer(path, {.seed = 1, .framesFrom = platform::ScriptFrames::FromLocation});
+        writer.BeginSection(0);
+        writer.WriteFrame(40, down);
+        writer.WriteFrame(41, up);
+        writer.BeginSection(2);
+        writer.WriteFrame(12, down);
+        writer.Finish(30);
+    }
+    const InputScript script = InputScript::Read(path);
+    EXPECT_TRUE(script.Frames().empty()) << "every frame belongs to a section";
+    ASSERT_EQ(script.Sections().size(), 2u);
+    ASSERT_NE(script.Section(0), nullptr);
+    ASSERT_NE(script.Section(2), nullptr);
+    EXPECT_EQ(script.Section(1), nullptr);
+    EXPECT_EQ(std::vector(platform::EventsIn(script.Section(0)->frames, 41).begin(),
+                          platform::EventsIn(script.Section(0)->frames, 41).end()), up);
+    EXPECT_EQ(std::vector(platform::EventsIn(script.Section(2)->frames, 12).begin(),
+                          platform::EventsIn(script.Section(2)->frames, 12).end()), down);
+    EXPECT_TRUE(platform::EventsIn(script.Section(2)->frames, 40).empty());
+    EXPECT_EQ(script.EndFrame(), 30) << "the end counts like the last section, not the first";
+}
+
 TEST(InputScript, ScriptedPositionsAreQuarterPixels) {
     const InputEvent event = platform::AsScripted(InputEvent::Pointer(InputEventType::PointerMove, {10.3f, 20.9f}));
     EXPECT_EQ(event.position, platform::Vector2(10.25f, 21.0f));
@@ -143,9 +175,15 @@ TEST(InputScript, BrokenScriptsNameTheFileAndLine) {
         {"frame past long", kHeader + "\n" + R"({"frame": 18446744073709551615, "events": []})", ":2: \"frame\" must be between 1 and 216000"},
         {"frame past an hour", kHeader + "\n" + R"({"frame": 216001, "events": []})", ":2: \"frame\" must be between 1 and 216000"},
         {"end past an hour", kHeader + "\n" + R"({"end": 999999999})", ":2: \"end\" must be between 0 and 216000"},
-        {"unknown frame origin", R"({"format": 1, "seed": 1, "frameTime": 0.016666666666666666, "screen": [1, 1], "framesFrom": "boot"})", ":1: \"framesFrom\" must be \"run\" or \"level\""},
+        {"unknown frame origin", R"({"format": 1, "seed": 1, "frameTime": 0.016666666666666666, "screen": [1, 1], "framesFrom": "boot"})", ":1: \"framesFrom\" must be \"run\", \"level\" or \"location\""},
         {"too many events in a frame", kHeader + "\n" + ManyEvents(1001), ":2: more than 1000 events in one frame"},
         {"an endless line", kHeader + "\n" + std::string((1 << 20) + 1, ' '), ":2: the line is longer than 1048576 bytes"},
+        {"sections out of order", kLocationHeader + "\n" + R"({"location": 1})" + "\n" + R"({"location": 1})", ":3: location 1 must come after location 1"},
+        {"frames before the sections", kLocationHeader + "\n" + frame + "\n" + R"({"location": 0})", ":2: frames counted from locations belong in a {\"location\": L} section"},
+        {"sections in a script counted from the run", kHeader + "\n" + R"({"location": 0})", ":2: \"location\" sections need \"framesFrom\": \"location\" in the header"},
+        {"negative location", kLocationHeader + "\n" + R"({"location": -1})", ":2: \"location\" must be between 0"},
+        {"location with frames", kLocationHeader + "\n" + R"({"location": 0, "frame": 1})", ":2: unknown field \"frame\""},
+        {"frames out of order in a section", kLocationHeader + "\n" + R"({"location": 0})" + "\n" + frame + "\n" + frame, ":4: frame 5 must come after frame 5"},
     };
     storage_test::TempFolder folder;
     const std::string path = (folder / "broken.jsonl").string();

@@ -1,0 +1,20 @@
+#pragma once
+// When a catapult level's location becomes ready to play: the camera stands at it and the
+// catapult swings the location's core. Solutions count each location's frames from then, under
+// --autoplay and under --replay alike.
+#include <optional>
+
+namespace app {
+
+class LocationReady {
+public:
+    // After each frame of a level: the location that has just become ready, once per location.
+    std::optional<int> Poll();
+    // A new level: its first location is new again.
+    void Reset() { location_ = -1; }
+
+private:
+    int location_ = -1;
+};
+
+} // namespace app
