@@ -1,5 +1,7 @@
 #include "level/cores/base_core.h"
 
+#include "level/cores/miss_reaction.h"
+
 #include "platform/physics/components/joint_types.h"
 #include "platform/physics/components/rigid_body.h"
 #include "platform/render/components/mesh_renderer.h"
@@ -81,6 +83,8 @@ void BaseCore::OnPhysicsStep() {
     if (!isFlying_ || !isAllowTestDown_) return;
     platform::Transform* down = targetDown_.Get();
     if (!down || GetTransform().Position().y >= down->Position().y) return;
+    // Seen before the level moves on or fails: the core left play here.
+    if (auto* miss = Object().Get<MissReaction>()) miss->Play();
     EventTargetDownReached.Raise();
     EventTargetDownReached.Clear();
 }

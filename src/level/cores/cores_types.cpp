@@ -4,6 +4,7 @@
 #include "level/cores/base_core.h"
 #include "level/cores/core_kinds.h"
 #include "level/cores/cores_generator.h"
+#include "level/cores/miss_reaction.h"
 #include "platform/render/material.h"
 #include "platform/scene/type_registry.h"
 
@@ -35,6 +36,10 @@ void RegisterCoresTypes() {
         types.AddComponentType<CoreBomb, BaseCore>("CoreBomb");
         types.AddComponentType<CoreFire, BaseCore>("CoreFire");
         types.AddComponentType<CoreMetall, BaseCore>("CoreMetall");
+        types.AddComponentType<MissReaction>("MissReaction")
+            .Field("MissEffect", &MissReaction::MissEffect)
+            .Field("MissSound", &MissReaction::MissSound)
+            .Field("FlashColor", &MissReaction::FlashColor);
         types.AddComponentType<CoreSlot>("CoreSlot").Field("Full", &CoreSlot::Full).Field("Empty", &CoreSlot::Empty);
         types.AddComponentType<CoresGenerator, ActiveObject>("CoresGenerator")
             .Field("CoresPreset", &CoresGenerator::CoresPreset)

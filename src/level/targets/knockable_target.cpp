@@ -9,6 +9,7 @@
 #include "level/outcome/level_effect_controller.h"
 #include "level/outcome/level_outcome.h"
 #include "level/targets/down_screen.h"
+#include "level/targets/hit_reaction.h"
 #include "platform/scene/scene_object.h"
 
 namespace Corvane {
@@ -34,6 +35,8 @@ void KnockableTarget::OnCollisionBegin(const platform::Collision& collision) {
     _hasTouched = true;
     if (platform::RigidBody* body = Body()) body->SetConstraints(platform::physics::FreezeNone);
     Touched();
+    // The player must see at once what took the target; the location is won only later.
+    if (auto* reaction = Object().Get<HitReaction>()) reaction->Play();
 }
 
 void KnockableTarget::OnPhysicsStep() {

@@ -1,5 +1,6 @@
 #include "level/targets/targets_types.h"
 
+#include "level/targets/hit_reaction.h"
 #include "level/targets/knockable_target.h"
 #include "level/targets/level_coin.h"
 #include "level/targets/target_coin.h"
@@ -16,6 +17,12 @@ void RegisterTargetTypes() {
             .Method("TestDown", &KnockableTarget::TestDown);
         types.AddComponentType<Traget, KnockableTarget>("Traget");
         types.AddComponentType<TargetUp, KnockableTarget>("TargetUp");
+        types.AddComponentType<HitReaction>("HitReaction")
+            .Field("HitEffect", &HitReaction::HitEffect)
+            .Field("HitSound", &HitReaction::HitSound)
+            .Field("PopScale", &HitReaction::PopScale)
+            .Field("TakenTint", &HitReaction::TakenTint)
+            .Field("TakenAmount", &HitReaction::TakenAmount);
         types.AddComponentType<TargetCoin>("TargetCoin")
             .Field("TakeEffect", &TargetCoin::TakeEffect)
             .Field("NameTakeSound", &TargetCoin::NameTakeSound)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "level/tutorials/core_kind_hint.h"
 #include "level/tutorials/delay_image_activate.h"
 #include "level/tutorials/tutorial_step.h"
 #include "platform/scene/type_registry.h"
@@ -25,6 +26,13 @@ void RegisterTutorialTypes() {
             .Field("ActiveOnEnd", ActiveOnEndOf<TutorialPatapultSwing>());
         types.AddComponentType<TutorialWaitCamMove>("TutorialWaitCamMove")
             .Field("ActiveOnEnd", ActiveOnEndOf<TutorialWaitCamMove>());
+        types.AddRecordType<CoreKindHintText>("CoreKindHintText")
+            .Field("kind", &CoreKindHintText::kind)
+            .Field("text", &CoreKindHintText::text);
+        types.AddComponentType<CoreKindHint>("CoreKindHint")
+            .Field("Hints", &CoreKindHint::Hints)
+            .Field("ShowDelay", &CoreKindHint::ShowDelay)
+            .Field("ShowTime", &CoreKindHint::ShowTime);
         types.AddComponentType<DelayImageActivate>("DelayImageActivate")
             .Field("DelayActivate", &DelayImageActivate::DelayActivate);
         return true;

@@ -2,6 +2,7 @@
 // right-handed (-Z forward), so every position and direction crosses over with z negated.
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/backend.h"
+#include "platform/audio/quiet_library.h"
 #include "platform/log/console.h"
 
 #include <AL/al.h>
@@ -201,6 +202,7 @@ void OpenAlVoice::Apply() {
 } // namespace
 
 std::unique_ptr<Output> OpenOpenAlOutput(const std::string& name, std::string& failure) {
+    QuietSoundLibraries();
     ALCdevice* device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
     if (!device) {
         failure = name.empty() ? "no default sound output" : "no sound output named '" + name + "'";

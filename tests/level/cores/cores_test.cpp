@@ -9,6 +9,10 @@
 #include "level/cores/base_core.h"
 #include "level/cores/core_kinds.h"
 #include "level/cores/cores_generator.h"
+#include "level/cores/miss_reaction.h"
+#include "level/utils/audio_player.h"
+#include "platform/audio/components/audio_clip_asset.h"
+#include "platform/audio/components/audio_source_component.h"
 #include "level/outcome/level_fail_controller.h"
 #include "platform/log/capture.h"
 #include "platform/data/prefab.h"
@@ -17,6 +21,7 @@
 #include "platform/physics/components/joint_types.h"
 #include "platform/physics/components/rigid_body.h"
 #include "platform/render/components/mesh_renderer.h"
+#include "platform/render/components/particle_system.h"
 #include "platform/scene/type_info.h"
 #include "platform/scene/world.h"
 #include "shell/game/game_types.h"
@@ -136,6 +141,51 @@ TEST_F(CoresTest, FallBelowTheEdgeIsReportedOnceAndOnlyWhenFlying) {
     world.RunFrames(60);
     EXPECT_EQ(reports, 1);
     EXPECT_TRUE(core.EventTargetDownReached.Empty()) << "subscribers are dropped after the report";
+}
+
+// Every shipped kind shows where it left play: a puff that outlives it, the miss sound and a
+// red flash that fades back to its own colour.
+TEST_F(CoresTest, AShotCoreFallingOutOfPlayShowsItsMiss) {
+    platform::AddAudioLoaders(resources);
+    auto& managers = scene.CreateObject("Managers");
+    auto& sounds = managers.CreateChild("AudioPlayer");
+    auto& miss = sounds.CreateChild("Miss").Add<platform::AudioSourceComponent>();
+    miss.playOnActivate = false;
+    miss.clip = {resources.Load<platform::AudioClipAsset>("sounds/Pop"), "sounds/Pop"};
+    sounds.Add<AudioPlayer>();
+    managers.Add<ManagerControllers>();
+    auto& edge = scene.CreateObject("DownScreen").GetTransform();
+    edge.SetPosition({0, 4, 0});
+
+    for (const char* kind : {"CoreBomb", "CoreFire", "CoreMetall"}) {
+        BaseCore& core = platform::Must(Generator({Kind(kind)}).GetCore());
+        core.GetTransform().SetPosition({0, 5, 0});
+        Hung(core);
+        core.AllowTestDownTarget(&edge);
+        auto& reaction = platform::Must(core.Object().Get<MissReaction>());
+        platform::ParticleSystem& puff = platform::Must(reaction.MissEffect.Get());
+        auto& look = platform::Must(core.Object().FindInChildren<platform::MeshRenderer>(true));
+        const platform::Color color = look.GetMaterial().color;
+        bool reported = false;
+        core.EventTargetDownReached.Add([&] {
+            // Seen when it is reported, before the level moves on or fails.
+            reported = true;
+            EXPECT_TRUE(puff.IsPlaying()) << kind;
+            EXPECT_NE(puff.Object().Parent(), &core.Object()) << kind << ": the puff outlives the core";
+            EXPECT_TRUE(miss.IsPlaying()) << kind;
+            EXPECT_NE(look.GetMaterial().color, color) << kind << ": it flashes";
+        });
+        world.RunFrames(60);
+        EXPECT_FALSE(reaction.Played()) << kind << ": below the edge on its rope is no miss";
+
+        core.BreakJoint();
+        world.RunFrames(2);
+        ASSERT_TRUE(reported) << kind;
+        miss.Stop();
+        world.RunFrames(40);
+        EXPECT_EQ(look.GetMaterial().color, color) << kind << ": the flash is over";
+        core.Object().Destroy();
+    }
 }
 
 // The metal core on its rope touching static scenery loses its joint and fails the level;

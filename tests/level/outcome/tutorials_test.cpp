@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "level/locations/locations_fixture.h"
+#include "level/cores/cores_generator.h"
 #include "level/shooting/shoot_controller.h"
+#include "level/tutorials/core_kind_hint.h"
 #include "level/tutorials/delay_image_activate.h"
 #include "level/tutorials/tutorial_step.h"
+#include "platform/data/prefab.h"
+#include "platform/data/resources.h"
+#include "platform/storage/storage.h"
+#include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "screens/transition/transition_controller.h"
 #include "shell/game/game_types.h"
+#include "support/shipped_assets.h"
 
 namespace {
 
@@ -144,6 +151,90 @@ TEST_F(TutorialTest, TheDelayedImageComesOnAndGoesAtATransition) {
     Frames(1);
     TransitionController::EventStartTransition().Raise();
     EXPECT_TRUE(TransitionController::EventStartTransition().Empty());
+}
+
+TEST_F(TutorialTest, TheFirstLevelsTutorialSaysWhatTheWhiteLineIs) {
+    platform::Resources resources{test_support::ShippedAssets()};
+    auto tutorial = resources.Load<platform::Prefab>("prefabs/tutorials/CatapultTutorial");
+    platform::SceneObject* tap = tutorial->Root().FindChild("TapToShoot");
+    ASSERT_NE(tap, nullptr);
+    std::string said;
+    for (auto* label : tap->FindAllInChildren<platform::Label>(true)) said += label->Text() + "\n";
+    EXPECT_NE(said.find("white line"), std::string::npos) << said;
+    EXPECT_NE(said.find("Tap when"), std::string::npos) << said;
+}
+
+// The caption for a kind of core comes the first time a level hands that kind out, and never
+// again once it has been on the screen.
+struct HintCase {
+    const char* name;
+    const char* core;
+    bool shownBefore;
+    bool shows;
+};
+
+class CoreHintTest : public LocationsLevel {
+protected:
+    CoreHintTest() { RegisterGameTypes(); }
+
+    CoreKindHint& Level(const char* core) {
+        CoreItem item;
+        const std::string path = std::string("prefabs/cores/") + core;
+        item.corePrefab = {resources.Load<platform::Prefab>(path), path};
+        Make("CoresGenerator", root).Add<CoresGenerator>().ListCores = {item};
+        platform::SceneObject& object = Make("CoreHint", root);
+        hintContent = &Make("Content", &object);
+        Make("Text", hintContent).Add<platform::Label>();
+        auto& hint = object.Add<CoreKindHint>();
+        hint.Hints = {{"CoreMetall", "metal"}, {"CoreFire", "fire"}};
+        root->Add<ManagerControllers>();
+        return hint;
+    }
+
+    platform::Resources resources{test_support::ShippedAssets()};
+    platform::SceneObject* hintContent = nullptr;
+};
+
+class CoreHintCases : public CoreHintTest, public ::testing::WithParamInterface<HintCase> {};
+
+
+TEST_P(CoreHintCases, ShowsOnceAfterTheLobbyAndIsRemembered) {
+    const HintCase& c = GetParam();
+    if (c.shownBefore) platform::storage::Prefs().SetString(CoreKindHint::kShownKey, std::string(c.core) + ",");
+    CoreKindHint& hint = Level(c.core);
+    Seconds(hint.ShowDelay - 0.1);
+    EXPECT_FALSE(hintContent->ActiveSelf()) << "not under the lobby";
+    Seconds(0.2);
+    EXPECT_EQ(hintContent->ActiveSelf(), c.shows);
+    if (c.shows) EXPECT_EQ(hintContent->FindInChildren<platform::Label>()->Text(), "metal");
+    EXPECT_EQ(CoreKindHint::WasShown(c.core), c.shows || c.shownBefore);
+    Seconds(hint.ShowTime);
+    EXPECT_FALSE(hintContent->ActiveSelf()) << "it goes by itself";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CoreHintCases,
+                         ::testing::Values(HintCase{"NewKind", "CoreMetall", false, true},
+                                           HintCase{"MetBefore", "CoreMetall", true, false},
+                                           HintCase{"PlainCore", "CoreBomb", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CoreHintTest, GoesAtOnceWhenTheLevelEndsOrATransitionBegins) {
+    CoreKindHint& hint = Level("CoreMetall");
+    Seconds(hint.ShowDelay + 0.1);
+    ASSERT_TRUE(hint.IsShowing());
+    fail->Activate();
+    Frames(1);
+    EXPECT_FALSE(hint.IsShowing());
+
+    platform::storage::Prefs().DeleteKey(CoreKindHint::kShownKey);
+    platform::SceneObject& other = Make("Other", root);
+    platform::SceneObject& content = Make("Content", &other);
+    auto& second = other.Add<CoreKindHint>();
+    second.Hints = hint.Hints;
+    Frames(1);
+    TransitionController::EventStartTransition().Raise();
+    Seconds(second.ShowDelay + 0.1);
+    EXPECT_FALSE(content.ActiveSelf()) << "a transition began before it came";
 }
 
 } // namespace

@@ -8,14 +8,24 @@
 #include "level/characters/part_ragdoll.h"
 #include "level/locations/locations_controller.h"
 #include "level/locations/locations_fixture.h"
+#include "level/targets/hit_reaction.h"
 #include "level/targets/knockable_target.h"
 #include "level/targets/level_coin.h"
 #include "level/targets/target_coin.h"
 #include "level/targets/targets_types.h"
+#include "level/utils/audio_player.h"
+#include "level/utils/utils_types.h"
+#include "platform/audio/components/audio_clip_asset.h"
+#include "platform/audio/components/audio_source_component.h"
+#include "platform/audio/components/audio_types.h"
+#include "platform/data/prefab.h"
+#include "platform/data/resources.h"
 #include "platform/physics/components/colliders.h"
 #include "platform/physics/components/physics_types.h"
 #include "platform/physics/components/rigid_body.h"
+#include "platform/render/components/mesh_renderer.h"
 #include "platform/render/components/particle_system.h"
+#include "support/shipped_assets.h"
 
 namespace {
 
@@ -197,6 +207,82 @@ TEST_F(TargetsTest, ALevelCoinHiddenByDefaultNeverReactsAndAShownOneFliesOff) {
     EXPECT_LT(shownObject.GetTransform().Position().z, 0.0f) << "towards the camera";
     Seconds(1.6);
     EXPECT_FALSE(flying) << "gone 2 s after it was touched";
+}
+
+// The shipped targets, as a level has them: taken by a core, they react in the same frame.
+class ShippedTargetTest : public TargetsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    ShippedTargetTest() {
+        platform::RegisterAudioComponentTypes();
+        RegisterUtilsTypes();
+        platform::AddAudioLoaders(resources);
+        SceneObject& sounds = Make("AudioPlayer", root);
+        auto& hit = Make("Hit", &sounds).Add<platform::AudioSourceComponent>();
+        hit.playOnActivate = false;
+        hit.clip = platform::AssetRef<platform::AudioClipAsset>(resources.Load<platform::AudioClipAsset>("sounds/Hit"),
+                                                                  "sounds/Hit");
+        hitSound = &hit;
+        sounds.Add<AudioPlayer>();
+        Registry();
+        Ledge();
+        auto prefab = resources.Load<platform::Prefab>(std::string("prefabs/targets/") + GetParam());
+        target = &world.Instantiate(prefab->Root());
+        target->GetTransform().SetPosition({0, 0, 0});
+    }
+
+    platform::Resources resources{test_support::ShippedAssets()};
+    SceneObject* target = nullptr;
+    platform::AudioSourceComponent* hitSound = nullptr;
+};
+
+TEST_P(ShippedTargetTest, ReactsTheMomentACoreTakesItAndOnlyItsLookChanges) {
+    auto& knockable = *target->Get<KnockableTarget>();
+    auto& reaction = *target->Get<HitReaction>();
+    ASSERT_TRUE(reaction.HitEffect.Get()) << "the prefab wires its effect";
+    platform::ParticleSystem& effect = *reaction.HitEffect.Get();
+    auto* collider = target->Get<platform::BoxCollider>();
+    const Vector3 colliderSize = collider->size;
+    // The largest piece of the look, with its authored size and colour.
+    platform::MeshRenderer* look = nullptr;
+    for (auto* renderer : target->FindAllInChildren<platform::MeshRenderer>())
+        if (!look || renderer->GetTransform().LocalScale().y > look->GetTransform().LocalScale().y) look = renderer;
+    ASSERT_NE(look, nullptr);
+    platform::Transform& piece = look->GetTransform().Parent() == &target->GetTransform()
+                                     ? look->GetTransform()
+                                     : *look->GetTransform().Parent();
+    const Vector3 size = piece.LocalScale();
+    const platform::Color color = look->GetMaterial().color;
+
+    Ball(true);
+    int frames = 0;
+    while (!knockable.HasTouched() && frames < 60) Frames(1), ++frames;
+    ASSERT_TRUE(knockable.HasTouched());
+    EXPECT_TRUE(reaction.Played()) << "in the frame it is taken";
+    EXPECT_TRUE(hitSound->IsPlaying());
+    EXPECT_TRUE(effect.IsPlaying());
+    EXPECT_NE(effect.Object().Parent(), target) << "the effect outlives the target";
+    EXPECT_NE(look->GetMaterial().emission, platform::Color::black) << "it flashes";
+
+    Seconds(0.1);  // the top of the pop
+    EXPECT_GT(piece.LocalScale().x, size.x * 1.2f);
+    EXPECT_EQ(collider->size, colliderSize) << "the body keeps its size";
+
+    Seconds(0.6);
+    EXPECT_NEAR(piece.LocalScale().x, size.x, 1e-4f) << "the look is back to its size";
+    EXPECT_EQ(look->GetMaterial().emission, platform::Color::black);
+    EXPECT_NE(look->GetMaterial().color, color) << "and stays dimmed: taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ShippedTargetTest, ::testing::Values("Traget", "TargetUp"));
+
+TEST_F(TargetsTest, ATargetPushedByAnythingButACoreDoesNotReact) {
+    Registry();
+    Ledge();
+    auto& target = Standing<Traget>();
+    auto& reaction = target.Object().Add<HitReaction>();
+    Ball(false);
+    Seconds(0.5);
+    EXPECT_FALSE(reaction.Played());
 }
 
 } // namespace
