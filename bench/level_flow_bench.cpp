@@ -19,8 +19,8 @@
 #include "platform/scene/world.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/storage.h"
-#include "shell/game/game.h"
-#include "shell/game/game_types.h"
+#include "game/game.h"
+#include "game/game_types.h"
 #include "shell/level/level_manager.h"
 #include "shell/log/log.h"
 

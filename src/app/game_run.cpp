@@ -38,8 +38,8 @@
 #include "platform/storage/storage_error.h"
 #include "platform/window/app_state.h"
 #include "platform/window/window.h"
-#include "shell/game/game.h"
-#include "shell/game/game_types.h"
+#include "game/game.h"
+#include "game/game_types.h"
 
 namespace app {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/data/asset_check.h"
 #include "platform/audio/components/audio_clip_asset.h"
 #include "platform/data/assets_root.h"
-#include "shell/game/game_types.h"
+#include "game/game_types.h"
 
 int main(int argc, char** argv) {
     if (argc > 2 || (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))) {

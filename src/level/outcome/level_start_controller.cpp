@@ -18,7 +18,7 @@
 #include "screens/gameover/gameover_controller.h"
 #include "screens/ingame/ingame_controller.h"
 #include "screens/lobby/lobby_controller.h"
-#include "shell/game/game.h"
+#include "framework/inject/kiv_abstract_bootstrapper.h"
 #include "shell/level/levels_preset.h"
 #include "shell/log/log.h"
 #include "shell/save/save_box_loader.h"
@@ -40,11 +40,12 @@ int LevelIndexOf(const platform::Scene& scene) {
     return scene.BuildIndex() - 1;
 }
 
-// The boot scene is in when build index 0 is loaded, or when its Game runs in a scene made at
-// run time (as the tests make it).
+// The boot scene is in when build index 0 is loaded, or when its bootstrapper (the game) runs in
+// a scene made at run time (as the tests make it).
 bool BootSceneLoaded() {
     platform::World& world = platform::World::Current();
-    return world.Scenes().IsLoaded(kBootSceneIndex) || world.FindFirst<Game>() != nullptr;
+    return world.Scenes().IsLoaded(kBootSceneIndex) ||
+           world.FindFirst<Kivhold::Inject::KivAbstractBootstrapper>() != nullptr;
 }
 template <class T>
 void ActivateRegistered(const char* aName) {

@@ -5,7 +5,9 @@
 //
 //   class LobbyController : public ScreenController<LobbyController, LobbyView> { ... };
 //
-// TSelf lists what it injects in InjectMembers(), starting with ScreenController's own (Game).
+// TSelf lists what it injects in InjectMembers(), starting with ScreenController's own (the UI
+// root the views go under; injected rather than read off Game, so screens need nothing from the
+// composition root that creates them).
 #include <memory>
 #include <string>
 #include <tuple>
@@ -17,7 +19,6 @@
 #include "platform/scene/type_registry.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/widget.h"
-#include "shell/game/game.h"
 #include "shell/game/i_controller.h"
 #include "shell/game/object_factory.h"
 
@@ -35,9 +36,9 @@ std::string ViewPath() {
 template <class TSelf, class TView>
 class ScreenController : public IController, public Kivhold::Core::ISystem {
 public:
-    std::shared_ptr<Corvane::Game> Game;
+    std::shared_ptr<platform::UiRoot> UiRoot;
 
-    static auto InjectMembers() { return std::tuple{Kivhold::Inject::Injected(&ScreenController::Game)}; }
+    static auto InjectMembers() { return std::tuple{Kivhold::Inject::Injected(&ScreenController::UiRoot)}; }
 
     void AddedToEngine() override {
         // By the most derived type, so the screen's own injected members are filled too.
@@ -58,8 +59,7 @@ public:
 protected:
     // Where views go: the UI root's transform.
     virtual platform::Transform* ViewParent() const {
-        platform::UiRoot* root = Game ? Game->UiRoot.get() : nullptr;
-        return root ? &root->GetTransform() : nullptr;
+        return UiRoot ? &UiRoot->GetTransform() : nullptr;
     }
     // Controllers of flying items keep their view active.
     virtual bool HidesViewWhenCreated() const { return true; }
@@ -68,7 +68,7 @@ private:
     // Every view covers the root and reaches 10 units past each edge.
     void StretchOverRoot() {
         TView* view = _view.Get();
-        platform::UiRoot* root = Game ? Game->UiRoot.get() : nullptr;
+        platform::UiRoot* root = UiRoot.get();
         if (!view || !root) return;
         if (auto* widget = view->Object().template Get<platform::Widget>())
             widget->SetAnchor(&root->Object(), -10.0f, 10.0f, 10.0f, -10.0f);

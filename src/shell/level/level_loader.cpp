@@ -6,7 +6,6 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_operation.h"
 #include "platform/scene/world.h"
-#include "screens/fps/fps_monitor.h"
 #include "shell/log/log.h"
 
 namespace Corvane {
@@ -60,6 +59,11 @@ double LevelLoader::ElapsedMilliseconds() const {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _stopwatchStart).count();
 }
 
+platform::Event<bool>& LevelLoader::EventHardWork() {
+    static platform::Event<bool> event;
+    return event;
+}
+
 void LevelLoader::Poll(const std::string& aSceneName, SceneEvent& aProgressEvent) {
     const float progress = _operation->Progress();
     if (!platform::Approximately(progress, _progress)) {
@@ -70,8 +74,8 @@ void LevelLoader::Poll(const std::string& aSceneName, SceneEvent& aProgressEvent
 }
 
 platform::Routine LevelLoader::LoadRoutine(std::string aSceneName) {
-    // Loading drops frames; the FPS monitor must not report them as critical.
-    FpsMonitor::BeginHardCalculations();
+    // Loading drops frames; a frame-rate watcher must not report them as critical.
+    EventHardWork().Raise(true);
     A::Verbose("Start loading `" + aSceneName + "` scene.", kSender);
     RestartStopwatch();
     _progress = 0.0f;
@@ -92,7 +96,7 @@ platform::Routine LevelLoader::LoadRoutine(std::string aSceneName) {
         // cover over an empty world.
         A::Error("Can't load `" + aSceneName + "` scene: " + operation->Error(), kSender);
         _finishLoadingCallback.Clear();
-        FpsMonitor::EndHardCalculations();
+        EventHardWork().Raise(false);
         EventFailLoading.Raise(aSceneName, operation->Error());
         co_return;
     }
@@ -111,11 +115,11 @@ platform::Routine LevelLoader::LoadRoutine(std::string aSceneName) {
                kSender);
     EventFinishLoading.Raise(CurrentScene, _progress);
     _finishLoadingCallback.Invoke();
-    FpsMonitor::EndHardCalculations();
+    EventHardWork().Raise(false);
 }
 
 platform::Routine LevelLoader::UnloadRoutine(std::string aSceneName) {
-    FpsMonitor::BeginHardCalculations();
+    EventHardWork().Raise(true);
     A::Verbose("Start unloading `" + aSceneName + "` scene.", kSender);
     RestartStopwatch();
 
@@ -150,7 +154,7 @@ platform::Routine LevelLoader::UnloadRoutine(std::string aSceneName) {
     }
     EventFinishUnloading.Raise(scenesHistory.empty() ? std::string() : scenesHistory.back(), _progress);
     _finishUnloadingCallback.Invoke();
-    FpsMonitor::EndHardCalculations();
+    EventHardWork().Raise(false);
 }
 
 } // namespace Corvane

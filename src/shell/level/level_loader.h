@@ -37,6 +37,10 @@ public:
     // A level that could not be loaded: its name and why. Nothing of it is in the world, and
     // its finish-loading callback is dropped.
     platform::Event<const std::string&, const std::string&> EventFailLoading;
+    // Loads and unloads drop frames: raised with true when one begins and false when it ends,
+    // so a frame-rate watcher can look away without the loader knowing it (the game connects
+    // them). Every begin is followed by one end.
+    static platform::Event<bool>& EventHardWork();
 
     // Authored.
     LoadThreadPriority loadThreadPriority = LoadThreadPriority::Low;

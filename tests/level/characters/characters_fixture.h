@@ -26,7 +26,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
-#include "shell/game/game_types.h"
+#include "game/game_types.h"
 #include "support/shipped_assets.h"
 
 namespace characters_test {

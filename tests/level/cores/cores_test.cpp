@@ -24,7 +24,7 @@
 #include "platform/render/components/particle_system.h"
 #include "platform/scene/type_info.h"
 #include "platform/scene/world.h"
-#include "shell/game/game_types.h"
+#include "game/game_types.h"
 #include "support/shipped_assets.h"
 
 namespace Corvane {

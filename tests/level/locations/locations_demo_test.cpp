@@ -14,7 +14,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/world.h"
 #include "platform/storage/storage.h"
-#include "shell/game/game_types.h"
+#include "game/game_types.h"
 #include "support/shipped_assets.h"
 
 namespace {

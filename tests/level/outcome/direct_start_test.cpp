@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../../shell/game/game_fixture.h"
+#include "game/game_fixture.h"
 #include "level/active/game_data.h"
 #include "platform/data/build_list.h"
 #include "shell/save/save_box_loader.h"

@@ -9,7 +9,7 @@
 #include "level/outcome/level_effect_controller.h"
 #include "platform/data/resources.h"
 #include "platform/render/components/particle_system.h"
-#include "shell/game/game_types.h"
+#include "game/game_types.h"
 #include "support/shipped_assets.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/physics/components/rigid_body.h"
 #include "platform/render/components/line_renderer.h"
 #include "platform/scene/world.h"
-#include "shell/game/game_types.h"
+#include "game/game_types.h"
 #include "support/shipped_assets.h"
 
 namespace Corvane {

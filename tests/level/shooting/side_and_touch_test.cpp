@@ -5,7 +5,7 @@
 #include "level/shooting/side_controller.h"
 #include "level/shooting/touch_detector.h"
 #include "platform/scene/world.h"
-#include "shell/game/game_types.h"
+#include "game/game_types.h"
 
 namespace Corvane {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/physics/components/colliders.h"
 #include "platform/physics/components/rigid_body.h"
 #include "platform/scene/world.h"
-#include "shell/game/game_types.h"
+#include "game/game_types.h"
 #include "support/shipped_assets.h"
 
 namespace Corvane {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../../shell/game/game_fixture.h"
+#include "game/game_fixture.h"
 #include "monetisation/ads/ad_wrapper.h"
 #include "platform/log/capture.h"
 

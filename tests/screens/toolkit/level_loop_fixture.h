@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "../../shell/game/game_fixture.h"
+#include "game/game_fixture.h"
 #include "../../shell/level/level_fixture.h"
 #include "framework/core/kiv_engine.h"
 #include "platform/data/build_list.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The game started on a headless boot scene with the shipped views: one frame run, so the
 // first controllers exist and the transition covers the screen.
-#include "../../shell/game/game_fixture.h"
+#include "game/game_fixture.h"
 #include "framework/core/kiv_engine.h"
 #include "shell/game/menu.h"
 

@@ -22,8 +22,8 @@
 #include "shell/effects/instant_effect.h"
 #include "shell/effects/instant_sound.h"
 #include "shell/effects/sound_set.h"
-#include "shell/game/game_types.h"
-#include "shell/game/gameplay.h"
+#include "game/game_types.h"
+#include "game/gameplay.h"
 
 namespace effects_test {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/inject/kiv_inject.h"
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 #include "platform/log/capture.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/transform.h"
@@ -101,11 +101,11 @@ TEST_F(FactoryTest, AMissingPrefabIsAnAssertionNamingThePath) {
 TEST_F(FactoryTest, ScreenControllerInjectsItselfAndOwnsItsHiddenView) {
     const std::string view = Prefab(R"({"id": 1, "name": "TestView", "components": [{"type": "TestView"}]})");
     assets.Write("UI/TestView/TestView.json", view);
-    Corvane::Game& game = AddGame();
+    AddGame();
     Corvane::Menu menu;
 
     auto screen = menu.Create<TestScreen>();
-    EXPECT_EQ(screen->Game.get(), &game);
+    EXPECT_EQ(screen->UiRoot.get(), world.FindFirst<platform::UiRoot>()) << "the UI root the container holds";
     ASSERT_NE(screen->View(), nullptr);
     EXPECT_FALSE(screen->View()->Object().ActiveSelf());
     auto flying = menu.Create<FlyingScreen>();

@@ -15,7 +15,7 @@
 #include "platform/log/capture.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
-#include "shell/game/game_types.h"
+#include "game/game_types.h"
 #include "shell/level/level_loader.h"
 #include "shell/level/level_manager.h"
 #include "shell/level/levels_preset.h"

@@ -24,11 +24,11 @@
 #include "platform/ui/ui_camera.h"
 #include "platform/ui/ui_root.h"
 #include "screens/toolkit/resize_screen_handler.h"
-#include "shell/game/game.h"
+#include "game/game.h"
 #include "shell/level/level_loader.h"
 #include "shell/level/level_manager.h"
 #include "shell/level/levels_preset.h"
-#include "shell/game/game_types.h"
+#include "game/game_types.h"
 #include "shell/log/log.h"
 
 namespace game_test {

@@ -1,4 +1,4 @@
-#include "shell/game/game_types.h"
+#include "game/game_types.h"
 
 #include "framework/cameras/kiv_camera_shake.h"
 #include "framework/core/core_types.h"
@@ -34,7 +34,7 @@
 #include "screens/transition/transition_types.h"
 #include "shell/game/build_version.h"
 #include "shell/effects/effect_types.h"
-#include "shell/game/game.h"
+#include "game/game.h"
 #include "shell/level/level_flow_types.h"
 #include "shell/log/log.h"
 

@@ -15,7 +15,7 @@
 #include "platform/log/capture.h"
 #include "platform/scene/type_registry.h"
 #include "platform/storage/preferences.h"
-#include "shell/game/gameplay.h"
+#include "game/gameplay.h"
 #include "shell/game/menu.h"
 #include "shell/save/save_box_loader.h"
 

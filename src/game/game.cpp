@@ -1,4 +1,4 @@
-#include "shell/game/game.h"
+#include "game/game.h"
 
 #include <memory>
 #include <vector>
@@ -16,9 +16,10 @@
 #include "platform/storage/storage_error.h"
 #include "monetisation/remote_config/config_id.h"
 #include "monetisation/remote_config/remote_config.h"
-#include "shell/game/game_template.h"
-#include "shell/game/gameplay.h"
+#include "game/game_template.h"
+#include "game/gameplay.h"
 #include "shell/game/menu.h"
+#include "shell/level/level_loader.h"
 #include "shell/save/save_box_loader.h"
 #include "monetisation/ads/ad_wrapper.h"
 #include "screens/debriefing/debriefing_controller.h"
@@ -95,6 +96,11 @@ void Game::OnFirstFrame() {
     const BuildVersion* build = buildVersion.Get();
     FpsMonitor::SetVersion("v" + std::string(GameTemplate::Version) + " b" + (build ? build->value : std::string("0")));
     FpsMonitor::EventCriticalFpsReached().Add(Life(), this, &Game::CriticalFpsHandler);
+    // Level loads drop frames; the monitor looks away while they run.
+    LevelLoader::EventHardWork().Add(Life(), [](bool aBegins) {
+        if (aBegins) FpsMonitor::BeginHardCalculations();
+        else FpsMonitor::EndHardCalculations();
+    });
     if (RemoteConfig::IsInitialized())
         RemoteConfig::Current()->EventConfigUpdate.Add(Life(), this, &Game::UpdateConfigHandler);
     ActivateUiRootChildren();

@@ -1,4 +1,4 @@
-#include "shell/game/gameplay.h"
+#include "game/gameplay.h"
 
 #include "shell/effects/instant_effect_system.h"
 #include "shell/effects/instant_sound_system.h"

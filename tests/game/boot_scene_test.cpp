@@ -18,7 +18,7 @@
 #include "monetisation/remote_config/config_id.h"
 #include "monetisation/remote_config/remote_config.h"
 #include "platform/scene/scene_catalog.h"
-#include "shell/game/game.h"
+#include "game/game.h"
 #include "shell/level/level_loader.h"
 #include "shell/level/level_manager.h"
 #include "shell/game/menu.h"

@@ -10,7 +10,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
-#include "shell/game/game_types.h"
+#include "game/game_types.h"
 
 namespace {
 
