@@ -214,7 +214,7 @@ int RunGame(const Options& options) {
     long frames = 0;
     bool shot = false;
     double lastFrameStart = SteadySeconds();
-    while (!stopRequested && (!options.frames || frames < *options.frames)) {
+    while (!stopRequested && !Corvane::Game::QuitRequested() && (!options.frames || frames < *options.frames)) {
         if (!options.frames && feed.ScriptEnded(frames)) break;
         if (!feed.Next(frames + 1, events)) break;  // the window was closed
         if (autoplay) autoplay->Feed(events);

@@ -44,6 +44,12 @@ public:
     // progress is left as it is.
     static void SetStartLevel(std::optional<int> aLevelIndex) { _startLevel = aLevelIndex; }
 
+    // The player asked to leave (the pause popup's quit, after saving): the application ends
+    // the run at the end of the frame.
+    static void RequestQuit() { _quitRequested = true; }
+    static bool QuitRequested() { return _quitRequested; }
+    static void ResetQuitRequest() { _quitRequested = false; }
+
     // The pool presets preloaded at start, in this order.
     static constexpr const char* kSoundsPool = "Pools/sounds_pool";
     static constexpr const char* kEffectsPool = "Pools/effects_pool";
@@ -68,6 +74,7 @@ private:
     void ActivateUiRootChildren();
 
     static inline std::optional<int> _startLevel;
+    static inline bool _quitRequested = false;
 };
 
 } // namespace Corvane
