@@ -2,9 +2,12 @@
 // that must be seen is seen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "level_loop_fixture.h"
+#include "platform/storage/screen.h"
 #include "screen_shot.h"
 #include "screens/debriefing/debriefing_controller.h"
 #include "screens/gameover/gameover_controller.h"
@@ -134,6 +137,31 @@ TEST_F(DrawingOrderTest, AFailDuringTheLobbyTakesTheLobbysBannerAway) {
     Run(1.0f);
     SHOT(image, "lobby_gameover");
     EXPECT_EQ(CountNear(image, hint, PixelOf("#ffffff"), 40), 0) << "nothing of \"Get ready!\" under the fail screen";
+}
+
+TEST_F(DrawingOrderTest, TheHudKeepsToTheTopCornersOfAnyScreen) {
+    struct Size {
+        int w, h;
+    };
+    for (const Size size : {Size{414, 896}, Size{390, 844}, Size{768, 1024}, Size{896, 414}}) {
+        platform::Screen::SetSize(size.w, size.h);
+        hud.Show();
+        hud.ShowRestartButton(true);
+        hud.SetCashValue(10).ShowCashBar(true);
+        Run(0.5f);
+        const std::string name = "hud_" + std::to_string(size.w) + "x" + std::to_string(size.h);
+        const platform::Image image = ScreenShooter::Get().Shoot(world, name);
+        platform::Screen::SetSize(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight);
+        if (image.Empty()) GTEST_SKIP() << ScreenShooter::Get().WhyNot();
+        const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+        // The buttons' row: the top eighth of a portrait screen, the top sixth of a landscape one.
+        const float rowY = h * (size.w > size.h ? 0.83f : 0.88f), rowH = h - rowY;
+        const float cornerW = static_cast<float>(std::min(size.w, size.h)) * 0.42f;
+        EXPECT_GT(CountNear(image, {0, rowY, cornerW, rowH}, restartRing), 0) << name;
+        EXPECT_GT(CountNear(image, {0, rowY, cornerW, rowH}, nextArrow), 0) << name;
+        EXPECT_GT(CountNear(image, {w - cornerW, rowY, cornerW, rowH}, PixelOf("#ffc629")), 0) << "coin counter, " << name;
+        EXPECT_EQ(CountNear(image, {cornerW, rowY, w - 2 * cornerW, rowH}, restartRing), 0) << name;
+    }
 }
 
 } // namespace
