@@ -11,7 +11,7 @@ struct PlayedLevel {
     int number = 1;  // what the screens show: the saved count for the saved level, else index + 1
 };
 
-// The saved level when nothing is loaded, the loaded scene is not in the list, or the saved
+// The saved level when no level scene is loaded, the loaded scene is not in the list, or the saved
 // count has run past the list (random levels after the last one keep counting).
 PlayedLevel CurrentPlayedLevel(const LevelManager* aLevels, const SaveBox& aSaved);
 
