@@ -1,4 +1,5 @@
 #include "app/game_run.h"
+#include "shell/game/quit_request.h"
 
 #include <atomic>
 #include <stdexcept>
@@ -227,7 +228,7 @@ int RunGame(const Options& options) {
     long frames = 0;
     bool shot = false;
     double lastFrameStart = SteadySeconds();
-    while (!stopRequested && (!options.frames || frames < *options.frames)) {
+    while (!stopRequested && !Corvane::QuitRequest::Requested() && (!options.frames || frames < *options.frames)) {
         if (!options.frames && feed.ScriptEnded(frames)) break;
         if (!feed.Next(frames + 1, events)) break;  // the window was closed
         if (autoplay) autoplay->Feed(events);

@@ -28,6 +28,7 @@
 #include "screens/gameover/gameover_controller.h"
 #include "screens/ingame/ingame_controller.h"
 #include "screens/lobby/lobby_controller.h"
+#include "screens/popup/pause_controller.h"
 #include "screens/popup/popup_notify_controller.h"
 #include "screens/toolkit/resize_screen_handler.h"
 #include "screens/transition/transition_controller.h"
@@ -117,6 +118,7 @@ void Game::OnFirstFrame() {
     menu->Create<DebriefingController>();
     menu->Create<GameOverController>();
     menu->Create<PopupNotifyController>();
+    menu->Create<PauseController>();
     // Leaderboard, flying labels, settings and rate-us follow here, in that order.
     transition->ShowImmediately();
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "level/camera/camera_fit.h"
 #include "level/cores/base_core.h"
+#include "platform/render/components/camera_component.h"
+#include "platform/storage/screen.h"
 #include "platform/scene/world.h"
 #include "platform/tween/easing.h"
 
@@ -86,6 +89,31 @@ void LevelCamera::FollowTarget(platform::Transform& target, std::function<bool()
     _targetCollided = std::move(hasCollided);
     _lookAt = true;
     _speed = SpeedToCore;
+}
+
+void LevelCamera::OnLateFrame() {
+    platform::CameraComponent* camera = _camera.Get();
+    if (!camera) _camera = camera = Object().FindInChildren<platform::CameraComponent>(true);
+    if (!camera || camera->projection != platform::Projection::Perspective) return;
+    if (_authoredFieldOfView < 0.0f) _authoredFieldOfView = camera->fieldOfView;
+    const CameraFit fit = FitCamera(_authoredFieldOfView, platform::Screen::Width(), platform::Screen::Height());
+    camera->fieldOfView = fit.fieldOfView;
+    camera->viewport = fit.viewport;
+    // The bars beside a centred band: a camera that only clears the whole screen, just under
+    // the level's, so no camera drawn before it (the boot scene's) shows there.
+    const bool banded = fit.viewport.width < 1.0f;
+    platform::CameraComponent* bars = _bars.Get();
+    if (!bars && banded) {
+        platform::SceneObject& object = Object().CreateChild("Bars");
+        _bars = bars = &object.Add<platform::CameraComponent>();
+        bars->cullingMask = platform::LayerMask{0u};
+        bars->clearColor = camera->clearColor * 0.85f;
+        bars->clearColor.a = 1.0f;
+    }
+    if (bars) {
+        bars->depth = camera->depth - 0.5f;
+        if (bars->Enabled() != banded) bars->SetEnabled(banded);
+    }
 }
 
 void LevelCamera::StopMoves() { platform::KillTweensOf(GetTransform()); }

@@ -14,6 +14,10 @@
 #include "platform/tween/tween.h"
 #include "platform/tween/tweens.h"
 
+namespace platform {
+class CameraComponent;
+}
+
 namespace Corvane {
 
 class BaseCore;
@@ -55,6 +59,9 @@ public:
 
 protected:
     void OnPhysicsStep() override;
+    // Frames the level for the screen's shape (see camera_fit.h), every frame, since the
+    // window may be resized at any time.
+    void OnLateFrame() override;
 
 private:
     void StopMoves();
@@ -69,6 +76,9 @@ private:
     platform::Vector3 _lastTargetPosition;
     double _lastTargetTime = 0.0;
     float _deltaX = 0.0f;
+    float _authoredFieldOfView = -1.0f;  // read from the camera the first time
+    platform::Handle<platform::CameraComponent> _camera;
+    platform::Handle<platform::CameraComponent> _bars;
 };
 
 } // namespace Corvane

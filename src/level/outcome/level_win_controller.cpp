@@ -35,8 +35,8 @@ void LevelWinController::ShowWinScreen() {
         debriefing->EventOnNext.Add(Life(), this, &LevelWinController::OnNextHendler);
     }
     if (auto ingame = MenuScreen<InGameController>()) ingame->ShowRestartButton(true);
-    if (auto* camera = ManagerControllers::GetController<LevelCamera>())
-        if (platform::SceneObject* confetti = camera->Confeti.Get()) confetti->SetActive(true);
+    // The confetti is the win screen's own, drawn above its darkening; the level's would lie
+    // under it.
 }
 
 void LevelWinController::OnNextHendler() {

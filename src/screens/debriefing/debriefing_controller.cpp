@@ -12,6 +12,7 @@
 #include "screens/flying_coins/flying_coins_controller.h"
 #include "screens/ingame/ingame_controller.h"
 #include "screens/lobby/lobby_controller.h"
+#include "screens/lobby/played_level.h"
 #include "screens/transition/transition_controller.h"
 #include "shell/game/menu.h"
 #include "shell/save/save_box_loader.h"
@@ -78,11 +79,15 @@ void DebriefingController::InternalShow() {
     _totalReward = kReward;
     view->SetRewardValue(kReward);
     SaveBoxLoader::Load(_saveBox);
-    view->SetLevelValue(_saveBox.displayLevelIndex);
+    view->SetLevelValue(CurrentPlayedLevel(LevelManager.get(), _saveBox).number);
+    // A win inside the lobby's greeting: its banner would lie under this screen's caption.
+    if (auto menu = TheMenu())
+        if (auto lobby = menu->GetController<LobbyController>(); lobby && lobby->IsShown()) lobby->Hide();
     if (auto* label = view->lblLevel.Get()) label->Object().SetActive(false);
     if (auto* back = view->lblBackLevel.Get()) back->Object().SetActive(false);
     view->ShowNoThanksButton(true);
     view->Show();
+    if (UiConfetti* confetti = view->confetti.Get()) confetti->Play();
     // The roller swings for as long as the panel offers the choice.
     if (RollerEnlarger* roller = view->roller.Get()) {
         roller->Reset();
@@ -126,6 +131,7 @@ void DebriefingController::ClaimHandler() {
     if (!view || _wasRewarded) return;
     Unsubscribe();
     view->ShowClaimButton(false);
+    view->ShowNoThanksButton(false);
     RollerEnlarger* roller = view->roller.Get();
     if (roller) roller->Animate(false);
     _wasRewarded = true;
@@ -139,6 +145,8 @@ void DebriefingController::ClaimHandler() {
         auto self = Self();
         if (!current(self) || !self->_ingame || !self->_coins || !self->View()) return;
         SaveBox saved = SaveBoxLoader::Load();
+        // The counter is part of the HUD, which a win inside the lobby's greeting never showed.
+        self->_ingame->Show();
         self->_ingame->SetCashValue(saved.coins).ShowCashBar(true);
         self->_coins->OnComplete([current] {
             Kivhold::Core::KivDelayed::Call(0.5f, [current] {
@@ -172,14 +180,16 @@ void DebriefingController::CollectCoinHandler() {
 }
 
 void DebriefingController::LoadNextLevel() {
-    if (_ingame) _ingame->ShowCashBar(false);
+    // Nothing of the HUD stays up into the next level's lobby.
+    if (_ingame) _ingame->ShowCashBar(false).ShowRestartButton(false);
     Hide();
     SaveBoxLoader::Load(_saveBox);
+    const PlayedLevel played = CurrentPlayedLevel(LevelManager.get(), _saveBox);
     _saveBox.AddCoins(_totalReward);
-    _saveBox.levelIndex += 1;
+    _saveBox.levelIndex = played.index + 1;
     const int total = LevelManager ? LevelManager->TotalLevels() : 0;
     if (_saveBox.levelIndex >= total) _saveBox.levelIndex = 0;
-    _saveBox.displayLevelIndex += 1;
+    _saveBox.displayLevelIndex = played.number + 1;
     SaveBoxLoader::Write(_saveBox);
     std::shared_ptr<Corvane::LevelManager> levels = LevelManager;
     const int next = _saveBox.levelIndex;

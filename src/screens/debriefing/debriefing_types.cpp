@@ -2,6 +2,7 @@
 
 #include "platform/scene/type_registry.h"
 #include "screens/debriefing/debriefing_view.h"
+#include "screens/debriefing/ui_confetti.h"
 #include "screens/toolkit/toolkit_types.h"
 
 namespace Corvane {
@@ -22,13 +23,19 @@ void RegisterDebriefingTypes() {
             .Field("upperAngle", &RollerEnlarger::upperAngle)
             .Field("animationSpeed", &RollerEnlarger::animationSpeed)
             .Method("Animate", &RollerEnlarger::Animate);
+        types.AddComponentType<UiConfetti, UIElement>("UiConfetti")
+            .Field("count", &UiConfetti::count)
+            .Field("duration", &UiConfetti::duration)
+            .Field("gravity", &UiConfetti::gravity)
+            .Field("pieceSize", &UiConfetti::pieceSize);
         types.AddComponentType<DebriefingView, PanelScreenView>("DebriefingView")
             .Field("lblBackLevel", &DebriefingView::lblBackLevel)
             .Field("lblReward", &DebriefingView::lblReward)
             .Field("coins", &DebriefingView::coins)
             .Field("roller", &DebriefingView::roller)
             .Field("btnClaim", &DebriefingView::btnClaim)
-            .Field("btnNoThanks", &DebriefingView::btnNoThanks);
+            .Field("btnNoThanks", &DebriefingView::btnNoThanks)
+            .Field("confetti", &DebriefingView::confetti);
         return true;
     }();
     (void)registered;

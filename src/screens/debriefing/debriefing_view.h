@@ -4,6 +4,7 @@
 #include "platform/flow/event.h"
 #include "platform/math/vector3.h"
 #include "screens/debriefing/roller_enlarger.h"
+#include "screens/debriefing/ui_confetti.h"
 #include "screens/toolkit/panel_screen_view.h"
 
 namespace Corvane {
@@ -22,6 +23,8 @@ public:
     platform::Handle<RollerEnlarger> roller;
     platform::Handle<UIButtonTrigger> btnClaim;
     platform::Handle<UIButtonTrigger> btnNoThanks;
+    // Above the darkening, with the flying coins.
+    platform::Handle<UiConfetti> confetti;
 
     DebriefingView& Show();
     DebriefingView& Hide();

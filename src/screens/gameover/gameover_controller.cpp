@@ -4,6 +4,7 @@
 #include "framework/tasks/kiv_delayed.h"
 #include "screens/ingame/ingame_controller.h"
 #include "screens/lobby/lobby_controller.h"
+#include "screens/lobby/played_level.h"
 #include "screens/transition/transition_controller.h"
 #include "shell/game/menu.h"
 #include "shell/save/save_box_loader.h"
@@ -31,7 +32,11 @@ void GameOverController::Show() {
         _isHasHandlers = true;
     }
     SaveBoxLoader::Load(_saveBox);
-    view->SetLevelValue(_saveBox.displayLevelIndex);
+    _played = CurrentPlayedLevel(LevelManager.get(), _saveBox);
+    view->SetLevelValue(_played.number);
+    // A fail inside the lobby's greeting: its banner would lie under this screen's caption.
+    if (auto menu = TheMenu())
+        if (auto lobby = menu->GetController<LobbyController>(); lobby && lobby->IsShown()) lobby->Hide();
     view->Show();
     view->ShowSkipButton(false);
     if (auto menu = TheMenu())
@@ -85,8 +90,8 @@ void GameOverController::SkipHandler() {
 
 void GameOverController::SkipLevel() {
     if (!_wasRewarded) return;
-    _saveBox.levelIndex += 1;
-    _saveBox.displayLevelIndex += 1;
+    _saveBox.levelIndex = _played.index + 1;
+    _saveBox.displayLevelIndex = _played.number + 1;
     SaveBoxLoader::Write(_saveBox);
     ReloadBehindTransition(0.0f, [this](Corvane::LevelManager& aLevels) {
         if (_saveBox.levelIndex <= aLevels.TotalLevels() - 1) {

@@ -5,6 +5,7 @@
 
 #include "framework/tasks/delayed_call.h"
 #include "screens/gameover/gameover_view.h"
+#include "screens/lobby/played_level.h"
 #include "shell/game/screen_controller.h"
 #include "shell/level/level_manager.h"
 #include "shell/save/save_box.h"
@@ -36,6 +37,7 @@ private:
     void ReloadBehindTransition(float aTransitionDelay, std::function<void(Corvane::LevelManager&)> aLoad);
 
     SaveBox _saveBox;
+    PlayedLevel _played;
     bool _wasRewarded = false;
     bool _isHasHandlers = false;
     bool _isLeaving = false;  // a restart or skip is under way

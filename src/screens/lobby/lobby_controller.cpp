@@ -3,6 +3,7 @@
 #include "framework/core/kiv_engine.h"
 #include "framework/tasks/kiv_delayed.h"
 #include "screens/ingame/ingame_controller.h"
+#include "screens/lobby/played_level.h"
 #include "shell/game/menu.h"
 #include "shell/save/save_box_loader.h"
 
@@ -15,10 +16,14 @@ void LobbyController::Show() {
         view->EventSettings.Add(this, &LobbyController::SettingsHandler);
         _isHasHandlers = true;
     }
-    SaveBoxLoader::Load(_saveBox);
-    view->SetCurrentLevel(_saveBox.displayLevelIndex);
+    _levelNumber = CurrentPlayedLevel(LevelManager.get(), SaveBoxLoader::Load()).number;
+    view->SetCurrentLevel(_levelNumber);
     if (auto* label = view->lblLevel.Get()) label->Object().SetActive(true);
     if (auto* back = view->backLevel.Get()) back->Object().SetActive(true);
+    // The HUD comes up when the lobby hands over; a HUD left up by the last level would lie
+    // over the banner.
+    if (auto menu = Kivhold::Core::KivEngine::Get<Menu>())
+        if (auto hud = menu->GetController<InGameController>()) hud->Hide();
     view->Show();
     // The settings entry stays out of sight while the lobby is up.
     if (UIButtonTrigger* settings = view->btnSettings.Get()) settings->Object().SetActive(false);
@@ -42,8 +47,8 @@ void LobbyController::Hide() {
 void LobbyController::StartGameHandler() {
     if (auto menu = Kivhold::Core::KivEngine::Get<Menu>()) {
         if (auto hud = menu->GetController<InGameController>()) {
-            hud->SetCurrentLevel(_saveBox.displayLevelIndex);
-            hud->SetNextLevel(_saveBox.displayLevelIndex + 1);
+            hud->SetCurrentLevel(_levelNumber);
+            hud->SetNextLevel(_levelNumber + 1);
             hud->Show();
             hud->ShowProgressBar(false).ShowClearButton(false).ShowRestartButton(true);
         }

@@ -5,13 +5,16 @@
 namespace Corvane {
 
 TransitionView& TransitionView::Show(float aDelay) {
+    // A cover already (partly) up fades on from where it is: starting again from clear would
+    // let the screens under it show through until the delay is over.
+    const bool wasUp = Object().ActiveSelf();
     SetActive(true);
     // A killed fade never completes, so a hide under way cannot deactivate the cover later.
     _tweenAlpha.Kill();
     platform::Widget* widget = Widget();
     if (!widget) return *this;
     platform::Handle<TransitionView> self(this);
-    _tweenAlpha = DoAlpha(*widget, 0.0f, 1.0f, kFadeTime);
+    _tweenAlpha = wasUp ? DoAlpha(*widget, 1.0f, kFadeTime) : DoAlpha(*widget, 0.0f, 1.0f, kFadeTime);
     _tweenAlpha.SetDelay(aDelay).SetEase(platform::Ease::OutCubic).OnComplete([self] {
         if (TransitionView* view = self.Get()) view->ShowFinished();
     });

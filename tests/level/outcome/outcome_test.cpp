@@ -55,7 +55,8 @@ TEST_F(OutcomeTest, AWinShowsTheDebriefingASecondLaterAndItsNextLoadsTheNextLeve
     EXPECT_FALSE(confetti->ActiveSelf());
     Run(0.1f);
     EXPECT_TRUE(Shown(debriefing));
-    EXPECT_TRUE(confetti->ActiveSelf());
+    EXPECT_TRUE(debriefing.View()->confetti.Get()->IsPlaying()) << "the win screen's confetti, above its darkening";
+    EXPECT_FALSE(confetti->ActiveSelf()) << "not the level's, under it";
 
     Run(1.0f);
     Tap(*debriefing.View()->btnNoThanks.Get());

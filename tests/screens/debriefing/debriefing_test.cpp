@@ -110,4 +110,22 @@ TEST_F(DebriefingTest, TheLastLevelWrapsToTheFirst) {
     ASSERT_TRUE(RunUntil([&] { return Loaded("Level_0") && !Cover().Object().ActiveSelf(); }));
 }
 
+TEST_F(DebriefingTest, ALevelOtherThanTheSavedOneIsShownAndContinuedAsItself) {
+    // As `--level 1` starts it over a save that stands at the first level.
+    Corvane::SaveBox box = Saved();
+    box.levelIndex = 0;
+    box.displayLevelIndex = 1;
+    Corvane::SaveBoxLoader::Write(box);
+    game->LevelManager->UnloadCurrentAndLoad(1);
+    ASSERT_TRUE(RunUntil([&] { return Loaded("Level_1"); }));
+    auto& lobby = Controller<Corvane::LobbyController>();
+    lobby.Show();
+    EXPECT_EQ(lobby.View()->lblLevel.Get()->Text(), "Level 2");
+    debriefing.Show();
+    EXPECT_EQ(view.LevelValue(), 2);
+    debriefing.LoadNextLevel();
+    EXPECT_EQ(Saved().levelIndex, 0) << "the one after the played level, wrapping after the last";
+    EXPECT_EQ(Saved().displayLevelIndex, 3);
+}
+
 } // namespace

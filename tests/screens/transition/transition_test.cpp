@@ -71,11 +71,23 @@ TEST_F(TransitionTest, ShowDuringAHideRestartsAndTheHideNeverFinishes) {
     Run(0.1f);
     transition.OnShowComplete([this] { calls.push_back("first"); });
     transition.OnShowComplete([this] { calls.push_back("second"); });
+    const float partly = view.Alpha();
+    ASSERT_GT(partly, 0.0f);
     transition.Show();
-    EXPECT_EQ(view.Alpha(), 0.0f) << "restarts from transparent";
+    EXPECT_EQ(view.Alpha(), partly) << "fades on from where the hide left it, never from clear";
     Run(1.0f);
     EXPECT_TRUE(view.Object().ActiveSelf()) << "the killed hide does not deactivate the cover";
     EXPECT_THAT(calls, ElementsAre("shown", "second"));
+}
+
+TEST_F(TransitionTest, AShowWhileTheCoverIsUpNeverLetsTheScreensUnderItShowThrough) {
+    // Up since the start; a restart asks for it again with a delay.
+    ASSERT_EQ(view.Alpha(), 1.0f);
+    transition.Show(0.25f);
+    for (int frame = 0; frame < 40; ++frame) {
+        EXPECT_EQ(view.Alpha(), 1.0f) << "frame " << frame;
+        world.RunFrame();
+    }
 }
 
 TEST_F(TransitionTest, PreloaderRingRunsAndAssertsWhenMissing) {
