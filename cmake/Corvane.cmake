@@ -6,6 +6,21 @@ set(CORVANE_FP_FLAGS -ffp-contract=off -fno-fast-math)
 if(CORVANE_SANITIZE)
   set(CORVANE_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 endif()
+# The fuzz tree: coverage for libFuzzer in every library of ours, under the same sanitizers.
+if(CORVANE_FUZZ)
+  set(CORVANE_SANITIZE_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+      -fno-sanitize-recover=undefined)
+endif()
+
+# GCC 12's string code trips -Wrestrict at -O3 on copies that cannot overlap (a known false
+# positive inside the standard library, reported at our call sites); lower levels and later
+# versions do not, so only those builds get it (the -O1 and -O2 trees keep their flags).
+string(TOUPPER "${CMAKE_BUILD_TYPE}" corvane_build_type)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13
+   AND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${corvane_build_type}}" MATCHES "-O3")
+  set(CORVANE_COMPILER_QUIRKS -Wno-restrict)
+endif()
 
 # corvane_target(<target>): warnings, floating-point flags and sanitizers for a target of ours.
 function(corvane_target target)
@@ -14,11 +29,11 @@ function(corvane_target target)
   if(kind STREQUAL "INTERFACE_LIBRARY")
     return()
   endif()
-  target_compile_options(${target} ${scope} -Wall -Wextra ${CORVANE_FP_FLAGS})
-  if(CORVANE_WERROR AND NOT CORVANE_SANITIZE)
+  target_compile_options(${target} ${scope} -Wall -Wextra ${CORVANE_COMPILER_QUIRKS} ${CORVANE_FP_FLAGS})
+  if(CORVANE_WERROR AND NOT CORVANE_SANITIZE AND NOT CORVANE_FUZZ)
     target_compile_options(${target} ${scope} -Werror)
   endif()
-  if(CORVANE_SANITIZE)
+  if(CORVANE_SANITIZE_FLAGS)
     target_compile_options(${target} ${scope} ${CORVANE_SANITIZE_FLAGS})
     target_link_options(${target} PUBLIC ${CORVANE_SANITIZE_FLAGS})
   endif()

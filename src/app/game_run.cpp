@@ -125,6 +125,7 @@ int RunGame(const Options& options) {
         platform::console::Error(std::string("cannot find the assets folder; set ") + platform::kAssetsVariable);
         return 2;
     }
+    platform::console::Log("Assets: " + assets->string());
 
     std::unique_ptr<platform::Window> window = OpenWindow(options, replay);
     if (!window && replay) platform::Screen::SetSize(replay->Header().screenWidth, replay->Header().screenHeight);

@@ -7,7 +7,7 @@ set -uo pipefail
 src=$1
 build=$2
 readme=$src/README.md
-trees_made="release asan"   # the trees scripts/build makes
+trees_made="release asan fuzz"   # the trees scripts/build and scripts/fuzz make
 problems=0
 fail() { echo "README: $*" >&2; problems=$((problems + 1)); }
 
@@ -25,10 +25,11 @@ check_build_path() {  # build/<tree>/<rest>
   tree=${path#build/}; tree=${tree%%/*}
   rest=${path#build/$tree}; rest=${rest#/}
   if [[ " $trees_made " != *" $tree "* ]]; then
-    fail "'$path': no command makes the tree build/$tree (scripts/build makes: $trees_made)"
+    fail "'$path': no command makes the tree build/$tree (scripts make: $trees_made)"
     return 1
   fi
-  if [ -n "$rest" ] && [ ! -e "$build/$rest" ]; then
+  # A folder named with its trailing slash is one a run makes (reports, artifacts): the tree is enough.
+  if [ -n "$rest" ] && [[ $rest != */ ]] && [ ! -e "$build/$rest" ]; then
     fail "'$path': nothing is built at $rest"
     return 1
   fi
@@ -54,6 +55,7 @@ for line in "${commands[@]}"; do
         check_build_path "$program" || continue
         rest=${program#build/*/}
         [ "$rest" = "$program" ] && continue   # the tree itself
+        [[ $rest == */ ]] && continue          # a folder, not a command
         [ -d "$build/$rest" ] && continue
         # Cheap and without side effects: run it. soundgen rewrites the assets, the finder
         # runs for minutes; for those existing is enough.

@@ -29,13 +29,15 @@ void AppendDigitRange(std::string& out, const DecimalDigits& d, int from, int to
 
 // Plain positional notation with exactly `decimals` fraction digits (or all of them when -1).
 std::string Positional(const DecimalDigits& d, int decimals, const Culture& culture) {
-    std::string out;
     if (d.IsZero()) {
-        out = "0";
+        // Built in one go rather than assigned: g++ 12 at -O3 warns (-Wrestrict) on assigning a
+        // literal to a fresh string here, a known false positive in the standard library.
+        std::string zero(1, '0');
         if (decimals > 0)
-            out += culture.decimalSeparator + std::string(static_cast<std::size_t>(decimals), '0');
-        return out;
+            zero += culture.decimalSeparator + std::string(static_cast<std::size_t>(decimals), '0');
+        return zero;
     }
+    std::string out;
     if (d.negative)
         out += '-';
     if (d.point <= 0)

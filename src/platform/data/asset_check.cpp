@@ -31,7 +31,14 @@ public:
             Add({root_.string(), "", "is not a folder"});
             return Finish();
         }
-        for (const std::string& file : Files()) CheckFile(file);
+        for (const std::string& file : Files()) {
+            // Whatever one file does, the others are still checked.
+            try {
+                CheckFile(file);
+            } catch (const std::exception& error) {
+                Add({resources_.ShownName(file), "", error.what()});
+            }
+        }
         if (!resources_.FileExists(data_format::kBuildListFile))
             Add({resources_.ShownName(data_format::kBuildListFile), "", "missing; it lists the scenes, the boot scene first"});
         return Finish();
@@ -123,7 +130,13 @@ private:
             if (name == entry.end() || !name->is_string()) continue;
             const std::string& sceneFile = name->get_ref<const std::string&>();
             if (!sceneFile.ends_with(".json") || !resources_.FileExists(sceneFile)) continue;
-            std::optional<Json> scene = ParseDataText(resources_.ReadFile(sceneFile), ignored);
+            std::string sceneText;
+            try {
+                sceneText = resources_.ReadFile(sceneFile);
+            } catch (const DataFileError&) {
+                continue;  // the file's own check reports it
+            }
+            std::optional<Json> scene = ParseDataText(sceneText, ignored);
             const DataFileKind kind = scene ? KindOf(*scene) : DataFileKind::Scene;  // bad JSON is reported there
             if (kind != DataFileKind::Scene)
                 Add({shown, JsonPathKey(JsonPathIndex("/scenes", i), "file"),

@@ -6,22 +6,43 @@
 
 namespace platform {
 
+namespace {
+
+bool HoldsBuildList(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder / data_format::kBuildListFile, error);
+}
+
+} // namespace
+
 std::filesystem::path ExecutablePath() {
     std::error_code error;
     std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::path() : path;
 }
 
+std::filesystem::path BuiltInAssetsRoot() {
+#ifdef CORVANE_SOURCE_ASSETS
+    return CORVANE_SOURCE_ASSETS;
+#else
+    return {};
+#endif
+}
+
 std::optional<std::filesystem::path> FindAssetsRoot(const EnvLookup& environment,
-                                                    const std::filesystem::path& executable) {
+                                                    const std::filesystem::path& executable,
+                                                    const std::filesystem::path& builtIn) {
     if (auto value = environment(kAssetsVariable); value && !value->empty()) return std::filesystem::path(*value);
-    if (executable.empty()) return std::nullopt;
-    std::error_code error;
-    for (std::filesystem::path folder = executable.parent_path(); !folder.empty(); folder = folder.parent_path()) {
-        const std::filesystem::path candidate = folder / "assets";
-        if (std::filesystem::is_regular_file(candidate / data_format::kBuildListFile, error)) return candidate;
-        if (folder == folder.root_path()) break;
+    if (!executable.empty()) {
+        const std::filesystem::path bin = executable.parent_path();
+        const std::filesystem::path installed = (bin.parent_path() / "share" / "corvane" / "assets").lexically_normal();
+        if (HoldsBuildList(installed)) return installed;
+        for (std::filesystem::path folder = bin; !folder.empty(); folder = folder.parent_path()) {
+            if (HoldsBuildList(folder / "assets")) return folder / "assets";
+            if (folder == folder.root_path()) break;
+        }
     }
+    if (!builtIn.empty() && HoldsBuildList(builtIn)) return builtIn;
     return std::nullopt;
 }
 

@@ -3,10 +3,10 @@
 #include "platform/math/random.h"
 #include "platform/storage/uuid.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
-#include <regex>
 
 namespace {
 
@@ -49,11 +49,12 @@ TEST_F(KivRandomTest, RangesStayWithinTheirBounds) {
 TEST_F(KivRandomTest, GuidsHaveTheirTextForms) {
     EXPECT_TRUE(platform::IsUuidText(KivRandom::GetGuidDefault()));
     const std::string guid = KivRandom::GetGuid();
-    std::smatch parts;
-    ASSERT_TRUE(std::regex_match(guid, parts, std::regex(R"((\d+)-(\d+)-(\d+))"))) << guid;
-    EXPECT_GT(std::stoll(parts[1]), 1700000000LL);  // Unix seconds of a recent date
-    EXPECT_LE(std::stoi(parts[2]), 1000000);
-    EXPECT_LE(std::stoi(parts[3]), 1000000);
+    ASSERT_THAT(guid, testing::MatchesRegex("[0-9]+-[0-9]+-[0-9]+"));
+    const std::size_t first = guid.find('-');
+    const std::size_t second = guid.find('-', first + 1);
+    EXPECT_GT(std::stoll(guid.substr(0, first)), 1700000000LL);  // Unix seconds of a recent date
+    EXPECT_LE(std::stoi(guid.substr(first + 1, second - first - 1)), 1000000);
+    EXPECT_LE(std::stoi(guid.substr(second + 1)), 1000000);
 }
 
 } // namespace

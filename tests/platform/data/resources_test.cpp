@@ -1,5 +1,7 @@
 // The resource store: paths that may not leave the assets folder, caching, typed loads that
 // come back null, text assets, added loaders, and finding the folder.
+#include <fstream>
+
 #include "platform/data/asset_path.h"
 #include "platform/data/assets_root.h"
 #include "data_fixture.h"
@@ -140,10 +142,31 @@ TEST(AssetsRoot, FromTheVariableOrBesideTheExecutable) {
         return std::nullopt;
     };
 
-    EXPECT_EQ(FindAssetsRoot(variable, executable), std::filesystem::path("/elsewhere/assets"));
-    EXPECT_EQ(FindAssetsRoot(noVariable, executable), tree.Root());
-    EXPECT_EQ(FindAssetsRoot(noVariable, tree.Outside() / "corvane"), tree.Root()) << "an installed game";
-    EXPECT_EQ(FindAssetsRoot(noVariable, "/nonexistent/bin/corvane"), std::nullopt);
+    const std::filesystem::path none;
+    EXPECT_EQ(FindAssetsRoot(variable, executable, none), std::filesystem::path("/elsewhere/assets"));
+    EXPECT_EQ(FindAssetsRoot(noVariable, executable, none), tree.Root());
+    EXPECT_EQ(FindAssetsRoot(noVariable, tree.Outside() / "corvane", none), tree.Root()) << "assets beside the game";
+    EXPECT_EQ(FindAssetsRoot(noVariable, "/nonexistent/bin/corvane", none), std::nullopt);
+    EXPECT_EQ(FindAssetsRoot(noVariable, "/nonexistent/bin/corvane", tree.Root()), tree.Root())
+        << "a build tree outside the source falls back on the source's assets";
+    EXPECT_EQ(FindAssetsRoot(noVariable, executable, "/nonexistent/assets"), tree.Root());
+}
+
+TEST(AssetsRoot, AnInstalledGameFindsItsSharedAssetsFirst) {
+    TempAssets tree;
+    tree.Write("scenes/build.json", "{}");
+    const std::filesystem::path prefix = tree.Outside() / "prefix";
+    std::filesystem::create_directories(prefix / "bin");
+    std::filesystem::create_directories(prefix / "share" / "corvane" / "assets" / "scenes");
+    std::ofstream(prefix / "share" / "corvane" / "assets" / "scenes" / "build.json") << "{}";
+    auto noVariable = [](const char*) -> std::optional<std::string> { return std::nullopt; };
+
+    EXPECT_EQ(FindAssetsRoot(noVariable, prefix / "bin" / "corvane", tree.Root()),
+              prefix / "share" / "corvane" / "assets");
+}
+
+TEST(AssetsRoot, TheBuildKnowsItsSourceAssets) {
+    EXPECT_EQ(BuiltInAssetsRoot(), std::filesystem::path(CORVANE_SOURCE_DIR) / "assets");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // Loading and unloading level scenes through the level manager and its loader, on real scenes.
 #include <algorithm>
-#include <regex>
 
 #include "level_fixture.h"
 #include "platform/scene/scene.h"
@@ -16,13 +15,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 class LevelLoaderTest : public level_test::LevelFixture {};
-
-bool AnyMatches(const std::vector<std::string>& aLines, const std::string& aPattern) {
-    const std::regex pattern(aPattern);
-    for (const std::string& line : aLines)
-        if (std::regex_search(line, pattern)) return true;
-    return false;
-}
 
 TEST_F(LevelLoaderTest, LoadRegistersTheStageOnlyAfterTheLevelRanForTheDelay) {
     LogCapture capture;
@@ -54,7 +46,7 @@ TEST_F(LevelLoaderTest, LoadRegistersTheStageOnlyAfterTheLevelRanForTheDelay) {
     EXPECT_THAT(manager->ScenesHistory(), ElementsAre("Level_0"));
     EXPECT_EQ(manager->LastScene(), "Level_0");
     EXPECT_TRUE(manager->IsLevelLoaded());
-    EXPECT_TRUE(AnyMatches(capture.Messages(LogKind::Log), R"(Scene `Level_0` loaded in [0-9.]+ ms\.)"));
+    EXPECT_THAT(capture.Messages(LogKind::Log), Contains(testing::ContainsRegex(R"(Scene `Level_0` loaded in [0-9.]+ ms\.)")));
 
     world.RunFrames(30);
     EXPECT_EQ(callbacks, 1);  // one-shot
@@ -89,8 +81,8 @@ TEST_F(LevelLoaderTest, SwitchingLevelsDropsTheEntitiesFirstAndLeavesNoRegistryB
     ASSERT_EQ(KivEngine::Entities().size(), 1u);
     EXPECT_EQ(KivEngine::Entities()[0]->Object().GetScene()->Name(), "Level_1");
     // No space before "ms" when unloading, one when loading.
-    EXPECT_TRUE(AnyMatches(capture.Messages(LogKind::Log), R"(Scene `Level_0` unloaded in [0-9.]+ms\.)"));
-    EXPECT_TRUE(AnyMatches(capture.Messages(LogKind::Log), R"(Scene `Level_1` loaded in [0-9.]+ ms\.)"));
+    EXPECT_THAT(capture.Messages(LogKind::Log), Contains(testing::ContainsRegex(R"(Scene `Level_0` unloaded in [0-9.]+ms\.)")));
+    EXPECT_THAT(capture.Messages(LogKind::Log), Contains(testing::ContainsRegex(R"(Scene `Level_1` loaded in [0-9.]+ ms\.)")));
 }
 
 TEST_F(LevelLoaderTest, HistoryKeepsTheLastTenOfTwelveLoads) {

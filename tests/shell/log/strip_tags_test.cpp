@@ -2,28 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <utility>
 
 namespace {
 
-TEST(StripTags, MatchesTheTagPattern) {
-    const std::regex pattern("<[^>]*>", std::regex::ECMAScript | std::regex::multiline);
-    const char* inputs[] = {
-        "",
-        "no tags",
-        "<b>bold</b>",
-        "<color=#6b854a>[S]</color> ► m",
-        "<>empty",
-        "a <b c",
-        "a > b <c> d",
-        "<a<b>c>",
-        "<multi\nline>x",
-        "<<>>",
-        "x<",
-        ">x<y",
+// A tag runs from '<' to the next '>'; a '<' with no '>' after it is text.
+TEST(StripTags, RemovesEveryTag) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"no tags", "no tags"},
+        {"<b>bold</b>", "bold"},
+        {"<color=#6b854a>[S]</color> ► m", "[S] ► m"},
+        {"<>empty", "empty"},
+        {"a <b c", "a <b c"},
+        {"a > b <c> d", "a > b  d"},
+        {"<a<b>c>", "c>"},
+        {"<multi\nline>x", "x"},
+        {"<<>>", ">"},
+        {"x<", "x<"},
+        {">x<y", ">x<y"},
     };
-    for (const char* input : inputs)
-        EXPECT_EQ(shell::StripTags(input), std::regex_replace(input, pattern, "")) << input;
+    for (const auto& [input, expected] : cases) EXPECT_EQ(shell::StripTags(input), expected) << input;
 }
 
 TEST(StripTags, CopesWithLongMessages) {
