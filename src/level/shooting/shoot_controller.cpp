@@ -107,7 +107,9 @@ void ShootController::OnPointerDown(const TouchData&) {
 }
 
 void ShootController::OnFrame() {
-    // Space shoots like a tap, on every device.
+    // Space shoots like a tap, on every device; not while the game stands still (the pause
+    // popup), where a tap reaches the popup and never the level.
+    if (GetWorld() && GetWorld()->GetTime().TimeScale() == 0.0f) return;
     if (auto* input = platform::Input::CurrentOrNull(); input && input->KeyPressed(platform::Key::Space))
         OnPointerDown(TouchData{});
 }

@@ -123,6 +123,18 @@ TEST_F(CatapultSceneTest, CoreSwingsOnTheRopeCircleWithTheLineAhead) {
     EXPECT_EQ(rope->Point(1), CorePosition()) << "the cable follows the core every frame";
 }
 
+// The pause popup stops time; Space must not shoot under it.
+TEST_F(CatapultSceneTest, SpaceDoesNotShootWhileTimeStandsStill) {
+    Frame();
+    ASSERT_TRUE(FramesUntil([&] { return AtBottomGoingRight(); }));
+    world.GetTime().SetTimeScale(0.0f);
+    Frame(true);
+    EXPECT_EQ(shots, 0);
+    world.GetTime().SetTimeScale(1.0f);
+    Frame(true);
+    EXPECT_EQ(shots, 1) << "and shoots again once time runs";
+}
+
 TEST_F(CatapultSceneTest, SpaceShootsAlongTheSwingAndTheCoreHitsTheCrates) {
     Frame();
     const std::vector<Vector3> crates = CratePositions();
