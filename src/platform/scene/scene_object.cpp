@@ -3,6 +3,7 @@
 #include "platform/scene/hook_dispatcher.h"
 #include "platform/scene/scene_access.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/type_lists.h"
 #include "platform/scene/type_registry.h"
 #include "platform/scene/world.h"
 
@@ -118,6 +119,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
     attached.object_ = this;
     attached.type_ = &type;
     components_.push_back(std::move(component));
+    if (findable_) scene_detail::Join(attached);
     ++components_added;
     SceneAccess::StructureChanged(*this);
     if (live_ && !IsGone() && &attached != transform_) SceneAccess::Wake(attached);
