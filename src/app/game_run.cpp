@@ -175,6 +175,7 @@ int RunGame(const Options& options) {
         platform::RenderDevice& device = offscreen ? *output->ShotDevice() : output->Device();
         ClearFrame(device);
         (offscreen ? *shotRenderer : sceneRenderer).RenderFrame();
+        if (!device.DrawsPixels()) return;  // headless: no UI to tessellate
         uiCanvas.Clear();
         platform::DrawUi(world, uiCanvas, device.TargetWidth(), device.TargetHeight());
         device.DrawCanvas(uiCanvas);

@@ -288,7 +288,12 @@ HookDispatcher* SceneAccess::DispatcherOf(const SceneObject& object) {
     return object.scene_ ? &object.scene_->GetWorld().hooks_ : nullptr;
 }
 
+namespace scene_detail {
+extern std::uint64_t hierarchy_changes;
+} // namespace scene_detail
+
 void SceneAccess::StructureChanged(const SceneObject& object) {
+    ++scene_detail::hierarchy_changes;
     if (HookDispatcher* dispatcher = DispatcherOf(object)) dispatcher->StructureChanged();
 }
 

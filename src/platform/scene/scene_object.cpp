@@ -112,6 +112,12 @@ std::uint64_t components_added = 0;  // scene objects live on the main thread on
 
 std::uint64_t SceneObject::ComponentsAdded() { return components_added; }
 
+namespace scene_detail {
+std::uint64_t hierarchy_changes = 0;
+} // namespace scene_detail
+
+std::uint64_t SceneObject::HierarchyChanges() { return scene_detail::hierarchy_changes; }
+
 Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
     if (&type == &TransformType() && component.get() != transform_)
         throw std::logic_error(LogName() + ": an object has exactly one Transform");

@@ -78,6 +78,9 @@ public:
     // Counts every component added to any object, so engine code can keep what it learnt
     // from a Get<T>() until a component arrives somewhere.
     static std::uint64_t ComponentsAdded();
+    // Counts every change of any hierarchy (parents, components added or destroyed, objects
+    // destroyed), so callers can keep what they found in an object's parents until it changes.
+    static std::uint64_t HierarchyChanges();
 
     // On this object only (also while it is inactive).
     template <class T>

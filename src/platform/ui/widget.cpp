@@ -54,7 +54,12 @@ float Widget::FinalAlpha() const {
 }
 
 UiRoot* Widget::Root() const {
-    return Object().FindInParents<UiRoot>(true);
+    const std::uint64_t now = SceneObject::HierarchyChanges();
+    if (rootFoundAt_ != now) {
+        root_ = Object().FindInParents<UiRoot>(true);
+        rootFoundAt_ = now;
+    }
+    return root_;
 }
 
 Rect Widget::UiRect() const {

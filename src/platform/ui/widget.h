@@ -3,6 +3,7 @@
 // hits, a colour and an alpha that multiplies down the tree. Its place is the object's
 // transform; anchors can tie each edge to another object's edges instead.
 #include <array>
+#include <cstdint>
 
 #include "platform/math/color.h"
 #include "platform/math/rect.h"
@@ -81,6 +82,9 @@ private:
     WidgetAnchor topAnchor_{{}, 1.0f, 0};
     WidgetAnchor& AnchorAt(int edge);
     std::array<Vector2, 4> laidOutTargetSize_{};
+    // Root() as found at that count of hierarchy changes; layout and drawing ask it often.
+    mutable UiRoot* root_ = nullptr;
+    mutable std::uint64_t rootFoundAt_ = ~std::uint64_t{0};
 };
 
 // The rectangle of a widget or UI root on the object, in its root's space; none for other objects.
