@@ -30,6 +30,7 @@
 #include "platform/ui/ui_system.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/screen.h"
+#include "shell/level/level_loader.h"
 #include "platform/storage/storage.h"
 #include "platform/storage/storage_error.h"
 #include "platform/window/app_state.h"
@@ -205,6 +206,11 @@ int RunGame(const Options& options) {
         platform::console::Error(error.what());
         return 2;
     }
+
+    // Boot and loading frames are slow anyway; vsync is judged on the first level's frames.
+    if (window)
+        if (auto* loader = world.FindFirst<Corvane::LevelLoader>())
+            loader->EventFinishLoading.Add([&window](const std::string&, float) { window->CheckVsync(); });
 
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
