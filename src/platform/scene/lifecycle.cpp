@@ -1,6 +1,7 @@
 // Hook bookkeeping for activation, waking and destruction.
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "platform/flow/guarded_call.h"
 #include "platform/scene/hook_dispatcher.h"
@@ -195,7 +196,9 @@ void SceneAccess::FlagGone(Component& component) {
 void SceneAccess::FinishDestroy(EntityId id) {
     SceneEntity* entity = scene_detail::FindEvenIfGone(id);
     if (!entity) return;  // freed with an ancestor already
-    if (auto* component = dynamic_cast<Component*>(entity)) {
+    // Objects are exactly SceneObject (final); everything else is a component.
+    if (typeid(*entity) != typeid(SceneObject)) {
+        auto* component = static_cast<Component*>(entity);
         if (component->live_enabled_) {
             component->live_enabled_ = false;
             CallHook(*component, Hook::Disabled);

@@ -34,6 +34,7 @@ private:
 
 std::uint64_t UiState(const World& world) {
     Fingerprint print;
+    print.Add(Widget::GeometryChanges());
     for (const UiRoot* root : world.FindAll<UiRoot>()) {
         print.Add(*root);
         print.Add(static_cast<std::uint64_t>(root->ActiveHeight()));
