@@ -1,7 +1,5 @@
 #include "app/frame_output.h"
 
-#include <cstdlib>
-
 #include "platform/render/null_device.h"
 #include "platform/render/render_error.h"
 #include "platform/storage/screen.h"
@@ -12,10 +10,6 @@ FrameOutput::FrameOutput(platform::Window* window, bool screenshot) : window_(wi
     const int width = window_ ? window_->PixelWidth() : platform::Screen::Width();
     const int height = window_ ? window_->PixelHeight() : platform::Screen::Height();
     if (screenshot) {
-        // One frame is drawn offscreen: the software rasteriser's 128-bit code compiles in a
-        // third of the time and memory of its wider code and draws the same pixels. A value
-        // set outside wins.
-        setenv("LP_NATIVE_VECTOR_WIDTH", "128", 0);
         std::string whyNot;
         offscreen_ = platform::OffscreenRenderer::Open(width, height, whyNot);
         if (!offscreen_) throw platform::RenderError("cannot render offscreen for the screenshot: " + whyNot);
