@@ -2,14 +2,15 @@
 # bench/headless_speed.sh [corvane binary] [runs]: headless --autoplay pinned to one core, over
 # all shipped levels and over Level10 alone (--level 9 --levels 1, boot included), each run from
 # an empty data folder; prints simulated seconds (frames / 60), wall and CPU seconds and their
-# ratio. Then a headless --screenshot at frame 120 (wall seconds, peak RSS).
+# ratio. Then a headless --screenshot at frame 120 (wall seconds, peak RSS). The data folders go
+# under $CORVANE_BENCH_DATA (default $TMPDIR or /tmp); the progress saves fsync there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build/release/src/app/corvane}
 runs=${2:-3}
 core=${CORVANE_BENCH_CORE:-1}
 export CORVANE_ASSETS=${CORVANE_ASSETS:-$PWD/assets}
-data=$(mktemp -d)
+data=$(mktemp -d "${CORVANE_BENCH_DATA:-${TMPDIR:-/tmp}}/corvane-bench.XXXXXX")
 trap 'rm -rf "$data"' EXIT
 
 measure() {
