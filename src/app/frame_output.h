@@ -1,7 +1,7 @@
 #pragma once
-// Where the frames are drawn: the window's device, or headless the null device. A screenshot
-// (that frame only) is always drawn offscreen (EGL, no display needed) into a target of the screen's size, so a
-// shot comes out the same with and without a window.
+// Where the frames are drawn: the window's device, or headless the null device. The screenshot
+// frame (that one only) is drawn offscreen (EGL, no display needed) into a target of the
+// screen's size, so a shot comes out the same with and without a window.
 #include <memory>
 #include <string>
 

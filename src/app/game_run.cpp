@@ -30,13 +30,13 @@
 #include "platform/ui/ui_system.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/screen.h"
-#include "shell/level/level_loader.h"
 #include "platform/storage/storage.h"
 #include "platform/storage/storage_error.h"
 #include "platform/window/app_state.h"
 #include "platform/window/window.h"
 #include "shell/game/game.h"
 #include "shell/game/game_types.h"
+#include "shell/level/level_loader.h"
 
 namespace app {
 namespace {

@@ -121,7 +121,7 @@ private:
     bool live_enabled_ : 1 = false;  // OnEnabled ran and OnDisabled has not since
     bool first_frame_done_ : 1 = false;
     bool first_frame_queued_ : 1 = false;
-    // Where it sits in the list of its type (type_lists.h), kNotListed when it is in none.
+    // Where it sits in the list of its type (type_lists.h); all ones while it is in none.
     std::uint32_t list_slot_ = 0xffffffffu;
     SceneObject* object_ = nullptr;
     mutable const TypeInfo* type_ = nullptr;

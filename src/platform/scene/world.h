@@ -90,7 +90,8 @@ public:
     void KeepAcrossLoads(SceneObject& object);
 
     // Scene-wide lookups over the running scenes (load order, then the persistent scene),
-    // pre-order, active objects only, never anything destroyed.
+    // pre-order, active objects only, never anything destroyed. The component lookups read
+    // per-type lists (type_lists.h), so they cost what they find.
     template <class T>
     T* FindFirst() const;
     template <class T>
