@@ -87,7 +87,6 @@ void Leave(Component& component) {
     slot = kNotListed;
 }
 
-std::uint64_t OrderEpoch() { return All().epoch; }
 void NewOrderEpoch() { ++All().epoch; }
 
 const std::vector<Component*>& Collect(TypeQuery& query, const World& world) {

@@ -6,7 +6,7 @@
 //
 // Lists are unordered between lookups; a lookup sorts the lists it reads into hierarchy order
 // when they changed or the hierarchy did (the hook dispatcher numbers objects in pre-order when
-// it rebuilds its order, and bumps OrderEpoch()). One set of lists serves every world; a
+// it rebuilds its order, and calls NewOrderEpoch()). One set of lists serves every world; a
 // lookup keeps only its own world's components.
 #include <cstddef>
 #include <cstdint>
@@ -38,8 +38,7 @@ TypeQuery& QueryFor() {
 void Join(Component& component);
 void Leave(Component& component);
 
-// Bumped whenever some world renumbers its objects.
-std::uint64_t OrderEpoch();
+// Called whenever some world renumbers its objects: every list is to be sorted again.
 void NewOrderEpoch();
 
 // The listed components of world that are a T, in hierarchy order. The vector is reused by the
