@@ -1,4 +1,5 @@
-// The object model's hot paths: dispatching hooks every frame, and copying a template.
+// The object model's hot paths: dispatching hooks every frame, copying a template, and
+// finding the components of one type across the scenes.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -57,6 +58,36 @@ void BM_FrameHookDispatch(benchmark::State& state) {
         components * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameHookDispatch)->Arg(10000);
+
+class Marker : public Component {};
+
+// A scene-wide lookup of one type that 10 of 2 000 objects carry (every object has a per-frame
+// component too), as the renderer and the UI make several times a frame.
+void BM_FindAllOfOneType(benchmark::State& state) {
+    RegisterTicker();
+    static bool registered = [] {
+        TypeRegistry::Global().AddComponentType<Marker>("Marker");
+        return true;
+    }();
+    (void)registered;
+    World world;
+    Scene& scene = world.Scenes().CreateScene("Bench");
+    for (int r = 0; r < 200; ++r) {
+        SceneObject& root = scene.CreateObject("Root");
+        root.Add<Ticker>();
+        for (int c = 0; c < 9; ++c) root.CreateChild("Child").Add<Ticker>();
+        if (r % 20 == 7) root.Child(4).Add<Marker>();
+    }
+    world.RunFrame();
+    std::size_t found = 0;
+    for (auto _ : state) {
+        auto markers = world.FindAll<Marker>();
+        found = markers.size();
+        benchmark::DoNotOptimize(markers.data());
+    }
+    if (found != 10) state.SkipWithError("expected 10 markers");
+}
+BENCHMARK(BM_FindAllOfOneType);
 
 // A 20-object template (a root, four limbs of four parts each, three extras), one component
 // with a reference into the template on every object.

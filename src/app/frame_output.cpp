@@ -26,10 +26,7 @@ FrameOutput::FrameOutput(platform::Window* window, bool screenshot) : window_(wi
         device_ = &window_->Device();
         return;
     }
-    if (offscreen_) {
-        device_ = &offscreen_->Device();
-        return;
-    }
+    // Headless, every frame but the shot goes to the null device, which costs nothing.
     null_ = platform::CreateNullDevice(width, height);
     device_ = null_.get();
 }

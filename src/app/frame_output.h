@@ -1,7 +1,7 @@
 #pragma once
-// Where the frames are drawn: the window's device, or headless the null device. A screenshot
-// is always drawn offscreen (EGL, no display needed) into a target of the screen's size, so a
-// shot comes out the same with and without a window.
+// Where the frames are drawn: the window's device, or headless the null device. The screenshot
+// frame (that one only) is drawn offscreen (EGL, no display needed) into a target of the
+// screen's size, so a shot comes out the same with and without a window.
 #include <memory>
 #include <string>
 
@@ -19,8 +19,8 @@ public:
 
     // The device ordinary frames are drawn with.
     platform::RenderDevice& Device() { return *device_; }
-    // The device the screenshot frame is drawn with; null when no screenshot was asked for.
-    // Headless it is Device() itself.
+    // The device the screenshot frame is drawn with (never Device()); null when no screenshot
+    // was asked for.
     platform::RenderDevice* ShotDevice() { return offscreen_ ? &offscreen_->Device() : nullptr; }
 
     // Makes the offscreen context current, for drawing the shot frame with ShotDevice().

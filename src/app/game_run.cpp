@@ -41,6 +41,7 @@
 #include "platform/window/window.h"
 #include "game/game.h"
 #include "game/game_types.h"
+#include "shell/level/level_loader.h"
 
 namespace app {
 namespace {
@@ -181,6 +182,7 @@ int RunGame(const Options& options) {
         platform::RenderDevice& device = offscreen ? *output->ShotDevice() : output->Device();
         ClearFrame(device);
         (offscreen ? *shotRenderer : sceneRenderer).RenderFrame();
+        if (!device.DrawsPixels()) return;  // headless: no UI to tessellate
         uiCanvas.Clear();
         platform::DrawUi(world, uiCanvas, device.TargetWidth(), device.TargetHeight());
         device.DrawCanvas(uiCanvas);
@@ -210,6 +212,11 @@ int RunGame(const Options& options) {
         platform::console::Error(error.what());
         return 2;
     }
+
+    // Boot and loading frames are slow anyway; vsync is judged on the first level's frames.
+    if (window)
+        if (auto* loader = world.FindFirst<Corvane::LevelLoader>())
+            loader->EventFinishLoading.Add([&window](const std::string&, float) { window->CheckVsync(); });
 
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);

@@ -12,6 +12,7 @@ constexpr std::array<std::string_view, kKeyCount> kNames = {
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
     "Space", "Escape", "Return", "Backspace", "Tab",
     "Left", "Right", "Up", "Down",
+    "F3",
 };
 
 } // namespace

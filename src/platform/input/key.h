@@ -12,6 +12,7 @@ enum class Key {
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
     Space, Escape, Return, Backspace, Tab,
     Left, Right, Up, Down,
+    F3,
     Count
 };
 

@@ -5,13 +5,14 @@
 #include "platform/scene/scene_access.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/type_lists.h"
 #include "platform/scene/type_registry.h"
 #include "platform/scene/world.h"
 
 namespace platform {
 
 Component::Component() = default;
-Component::~Component() = default;
+Component::~Component() { scene_detail::Leave(*this); }
 
 void* Component::operator new(std::size_t size) { return scene_detail::AllocateComponent(size); }
 
@@ -44,9 +45,9 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-const TypeInfo& Component::Type() const {
+const TypeInfo& Component::FindType() const {
     // Set when attached; a component made outside an object finds its type on first use.
-    if (!type_) type_ = &RegisteredComponentType(typeid(*this));
+    type_ = &RegisteredComponentType(typeid(*this));
     return *type_;
 }
 

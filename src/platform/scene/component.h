@@ -22,6 +22,7 @@
 // this base; they find receivers with the object's queries and call them through GuardedCall
 // (platform/flow/guarded_call.h), so an exception there is logged like one from a hook.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <new>
 #include <string>
@@ -63,7 +64,7 @@ public:
     bool IsActiveAndEnabled() const { return live_enabled_ && !IsGone(); }
 
     // The exact registered type (std::logic_error for an unregistered one).
-    const TypeInfo& Type() const;
+    const TypeInfo& Type() const { return type_ ? *type_ : FindType(); }
     // "ObjectName (TypeName)".
     std::string LogName() const override;
 
@@ -108,17 +109,20 @@ protected:
 private:
     friend struct SceneAccess;
     friend class SceneObject;
+    const TypeInfo& FindType() const;
     Scheduler* SchedulerFor(const char* what) const;
     Scheduler* TimedCallScheduler(const char* what) const;
     std::function<void()> MethodCall(std::string_view method) const;
 
-    // The flags first: they fill the base's tail padding, which keeps a component with a
-    // float or two of its own within one 64-byte slot.
+    // The flags and the list slot first: they fill the base's tail padding, which keeps a
+    // component with a float or two of its own within one 64-byte slot.
     bool enabled_ = true;
-    bool created_ = false;       // OnCreated ran
-    bool live_enabled_ = false;  // OnEnabled ran and OnDisabled has not since
-    bool first_frame_done_ = false;
-    bool first_frame_queued_ = false;
+    bool created_ : 1 = false;       // OnCreated ran
+    bool live_enabled_ : 1 = false;  // OnEnabled ran and OnDisabled has not since
+    bool first_frame_done_ : 1 = false;
+    bool first_frame_queued_ : 1 = false;
+    // Where it sits in the list of its type (type_lists.h); all ones while it is in none.
+    std::uint32_t list_slot_ = 0xffffffffu;
     SceneObject* object_ = nullptr;
     mutable const TypeInfo* type_ = nullptr;
     Lifetime lifetime_{this};

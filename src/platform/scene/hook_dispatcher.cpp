@@ -5,14 +5,16 @@
 #include "platform/scene/hook_mask.h"
 #include "platform/scene/scene_access.h"
 #include "platform/scene/type_info.h"
+#include "platform/scene/type_lists.h"
 
 namespace platform {
 
 namespace {
 
 template <class Orders>
-void AppendComponents(SceneObject& object, Orders& orders) {
+void AppendComponents(SceneObject& object, Orders& orders, std::uint32_t& number) {
     if (object.IsGone()) return;
+    SceneAccess::Order(object) = number++;
     auto& components = SceneAccess::Components(object);
     // Index 0 is the transform, which has no hooks.
     for (std::size_t i = 1; i < components.size(); ++i) {
@@ -23,7 +25,7 @@ void AppendComponents(SceneObject& object, Orders& orders) {
         if (mask & scene_detail::kFrameHook) orders.frame.push_back(component.Id());
         if (mask & scene_detail::kLateFrameHook) orders.late.push_back(component.Id());
     }
-    for (auto& child : SceneAccess::Children(object)) AppendComponents(*child, orders);
+    for (auto& child : SceneAccess::Children(object)) AppendComponents(*child, orders, number);
 }
 
 } // namespace
@@ -32,9 +34,8 @@ HookDispatcher::HookDispatcher(std::function<std::vector<Scene*>()> scenesInOrde
     : scenes_in_order_(std::move(scenesInOrder)) {}
 
 void HookDispatcher::QueueFirstFrame(Component& component) {
-    bool& queued = SceneAccess::FirstFrameQueued(component);
-    if (queued || SceneAccess::FirstFrameDone(component)) return;
-    queued = true;
+    if (SceneAccess::FirstFrameQueued(component) || SceneAccess::FirstFrameDone(component)) return;
+    SceneAccess::SetFirstFrameQueued(component, true);
     first_frame_.push_back(component.Id());
 }
 
@@ -46,7 +47,7 @@ void HookDispatcher::FlushFirstFrame() {
         for (EntityId id : batch) {
             auto* component = static_cast<Component*>(FindEntity(id));
             if (!component) continue;
-            SceneAccess::FirstFrameQueued(*component) = false;
+            SceneAccess::SetFirstFrameQueued(*component, false);
             // Disabled again before the flush: it is queued anew when next enabled.
             if (!SceneAccess::LiveEnabled(*component) || SceneAccess::FirstFrameDone(*component)) continue;
             SceneAccess::SetFirstFrameDone(*component);
@@ -63,8 +64,10 @@ const std::shared_ptr<const HookDispatcher::Orders>& HookDispatcher::CurrentOrde
             orders->frame.reserve(orders_->frame.size());
             orders->late.reserve(orders_->late.size());
         }
+        std::uint32_t number = 0;
         for (Scene* scene : scenes_in_order_())
-            for (auto& root : SceneAccess::Roots(*scene)) AppendComponents(*root, *orders);
+            for (auto& root : SceneAccess::Roots(*scene)) AppendComponents(*root, *orders, number);
+        scene_detail::NewOrderEpoch();
         orders_ = std::move(orders);
         order_version_ = version_;
     }

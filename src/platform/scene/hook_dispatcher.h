@@ -23,6 +23,9 @@ public:
     explicit HookDispatcher(std::function<std::vector<Scene*>()> scenesInOrder);
 
     void StructureChanged() { ++version_; }
+    // Renumbers the objects in pre-order if the hierarchy changed since the last time, so
+    // lookups can sort what they find (type_lists.h).
+    void RefreshOrder() { CurrentOrders(); }
 
     // First-frame hooks wait here (in the order components became enabled) until a flush.
     void QueueFirstFrame(Component& component);

@@ -1,10 +1,12 @@
 // Hook bookkeeping for activation, waking and destruction.
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "platform/flow/guarded_call.h"
 #include "platform/scene/hook_dispatcher.h"
 #include "platform/scene/scene_access.h"
+#include "platform/scene/type_lists.h"
 #include "platform/scene/world.h"
 
 namespace platform {
@@ -79,6 +81,7 @@ void SceneAccess::CallHook(Component& component, Hook hook) {
 void SceneAccess::CollectSubtree(SceneObject& root, std::vector<EntityId>& out) {
     const SceneObject* parent = root.parent_;
     root.active_in_hierarchy_ = root.active_self_ && (!parent || parent->active_in_hierarchy_);
+    UpdateFindable(root);
     out.push_back(root.Id());
     for (auto& child : root.children_) CollectSubtree(*child, out);
 }
@@ -115,6 +118,7 @@ void SceneAccess::SyncHooks(SceneObject& root) {
     if (root.children_.empty()) {
         const SceneObject* parent = root.parent_;
         root.active_in_hierarchy_ = root.active_self_ && (!parent || parent->active_in_hierarchy_);
+        UpdateFindable(root);
         if (!root.IsGone()) syncObject(root);
         return;
     }
@@ -151,8 +155,31 @@ void SceneAccess::EnableNow(Component& component) {
     CallHook(component, Hook::Enabled);
 }
 
+void SceneAccess::UpdateFindable(SceneObject& object) {
+    const bool findable = !object.IsGone() && object.active_in_hierarchy_ && object.scene_ && object.scene_->running_;
+    if (findable == object.findable_) return;
+    object.findable_ = findable;
+    for (auto& component : object.components_) {
+        if (!findable) {
+            scene_detail::Leave(*component);
+        } else if (!component->IsGone()) {
+            scene_detail::Join(*component);
+        }
+    }
+}
+
+void SceneAccess::SetRunning(Scene& scene, bool running) {
+    scene.running_ = running;
+    auto update = [](auto& self, SceneObject& object) -> void {
+        UpdateFindable(object);
+        for (auto& child : object.children_) self(self, *child);
+    };
+    for (auto& root : scene.roots_) update(update, *root);
+}
+
 void SceneAccess::FlagGone(SceneObject& object) {
     object.MarkGone();
+    UpdateFindable(object);
     for (auto& component : object.components_) FlagGone(*component);
     for (auto& child : object.children_) FlagGone(*child);
     StructureChanged(object);
@@ -161,6 +188,7 @@ void SceneAccess::FlagGone(SceneObject& object) {
 void SceneAccess::FlagGone(Component& component) {
     if (component.IsGone()) return;
     component.MarkGone();
+    scene_detail::Leave(component);
     component.lifetime_.Destroyed();
     StructureChanged(*component.object_);
 }
@@ -168,7 +196,9 @@ void SceneAccess::FlagGone(Component& component) {
 void SceneAccess::FinishDestroy(EntityId id) {
     SceneEntity* entity = scene_detail::FindEvenIfGone(id);
     if (!entity) return;  // freed with an ancestor already
-    if (auto* component = dynamic_cast<Component*>(entity)) {
+    // Objects are exactly SceneObject (final); everything else is a component.
+    if (typeid(*entity) != typeid(SceneObject)) {
+        auto* component = static_cast<Component*>(entity);
         if (component->live_enabled_) {
             component->live_enabled_ = false;
             CallHook(*component, Hook::Disabled);
@@ -253,6 +283,7 @@ void SceneAccess::AttachRoot(Scene& scene, std::unique_ptr<SceneObject> root) {
 
 void SceneAccess::SetSceneOfSubtree(SceneObject& object, Scene* scene) {
     object.scene_ = scene;
+    UpdateFindable(object);
     for (auto& child : object.children_) SetSceneOfSubtree(*child, scene);
 }
 
@@ -260,7 +291,12 @@ HookDispatcher* SceneAccess::DispatcherOf(const SceneObject& object) {
     return object.scene_ ? &object.scene_->GetWorld().hooks_ : nullptr;
 }
 
+namespace scene_detail {
+extern std::uint64_t hierarchy_changes;
+} // namespace scene_detail
+
 void SceneAccess::StructureChanged(const SceneObject& object) {
+    ++scene_detail::hierarchy_changes;
     if (HookDispatcher* dispatcher = DispatcherOf(object)) dispatcher->StructureChanged();
 }
 

@@ -61,7 +61,12 @@ struct SceneAccess {
     static void StructureChanged(const SceneObject& object);
 
     static std::unique_ptr<Scene> Create(World& world, std::string name, int buildIndex, bool persistent);
-    static void SetRunning(Scene& scene, bool running) { scene.running_ = running; }
+    static void SetRunning(Scene& scene, bool running);
+    // Lists or unlists the object's components as it becomes findable or stops being so: not
+    // destroyed and active in the hierarchy of a running scene.
+    static void UpdateFindable(SceneObject& object);
+    static std::uint32_t& ListSlot(Component& c) { return c.list_slot_; }
+    static std::uint32_t& Order(SceneObject& object) { return object.order_; }
     static std::vector<std::unique_ptr<SceneObject>>& Roots(Scene& scene) { return scene.roots_; }
     static std::vector<std::unique_ptr<SceneObject>>& Children(SceneObject& object) { return object.children_; }
     static std::vector<std::unique_ptr<Component>>& Components(SceneObject& object) { return object.components_; }
@@ -69,7 +74,8 @@ struct SceneAccess {
     static bool FirstFrameDone(const Component& c) { return c.first_frame_done_; }
     static bool LiveEnabled(const Component& c) { return c.live_enabled_; }
     static void SetFirstFrameDone(Component& c) { c.first_frame_done_ = true; }
-    static bool& FirstFrameQueued(Component& c) { return c.first_frame_queued_; }
+    static bool FirstFrameQueued(const Component& c) { return c.first_frame_queued_; }
+    static void SetFirstFrameQueued(Component& c, bool queued) { c.first_frame_queued_ = queued; }
 };
 
 // The local values that keep a world pose under the transform's (new) parent.

@@ -3,6 +3,7 @@
 #include "platform/scene/hook_dispatcher.h"
 #include "platform/scene/scene_access.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/type_lists.h"
 #include "platform/scene/type_registry.h"
 #include "platform/scene/world.h"
 
@@ -111,6 +112,12 @@ std::uint64_t components_added = 0;  // scene objects live on the main thread on
 
 std::uint64_t SceneObject::ComponentsAdded() { return components_added; }
 
+namespace scene_detail {
+std::uint64_t hierarchy_changes = 0;
+} // namespace scene_detail
+
+std::uint64_t SceneObject::HierarchyChanges() { return scene_detail::hierarchy_changes; }
+
 Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
     if (&type == &TransformType() && component.get() != transform_)
         throw std::logic_error(LogName() + ": an object has exactly one Transform");
@@ -118,6 +125,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
     attached.object_ = this;
     attached.type_ = &type;
     components_.push_back(std::move(component));
+    if (findable_) scene_detail::Join(attached);
     ++components_added;
     SceneAccess::StructureChanged(*this);
     if (live_ && !IsGone() && &attached != transform_) SceneAccess::Wake(attached);

@@ -19,6 +19,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/entity.h"
+#include "platform/scene/type_match.h"
 
 namespace platform {
 
@@ -77,6 +78,9 @@ public:
     // Counts every component added to any object, so engine code can keep what it learnt
     // from a Get<T>() until a component arrives somewhere.
     static std::uint64_t ComponentsAdded();
+    // Counts every change of any hierarchy (parents, components added or destroyed, objects
+    // destroyed), so callers can keep what they found in an object's parents until it changes.
+    static std::uint64_t HierarchyChanges();
 
     // On this object only (also while it is inactive).
     template <class T>
@@ -112,6 +116,8 @@ private:
     bool active_self_ = true;
     bool active_in_hierarchy_ = true;
     bool live_ = false;  // the hooks have seen it active in a running scene
+    bool findable_ = false;  // its components are in the per-type lists (type_lists.h)
+    std::uint32_t order_ = 0;  // pre-order number, as of the last hierarchy numbering
     Scene* scene_ = nullptr;
     SceneObject* parent_ = nullptr;
     Transform* transform_ = nullptr;
@@ -135,8 +141,8 @@ T& SceneObject::Add(Args&&... args) {
 template <class T>
 T* SceneObject::Get() const {
     for (const auto& component : components_) {
-        if (component->IsGone()) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (component->IsGone() || !scene_detail::Matches<T>(*component)) continue;
+        return scene_detail::As<T>(component.get());
     }
     return nullptr;
 }
@@ -145,8 +151,8 @@ template <class T>
 std::vector<T*> SceneObject::GetAll() const {
     std::vector<T*> out;
     for (const auto& component : components_) {
-        if (component->IsGone()) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+        if (component->IsGone() || !scene_detail::Matches<T>(*component)) continue;
+        out.push_back(scene_detail::As<T>(component.get()));
     }
     return out;
 }
@@ -155,11 +161,9 @@ template <class T>
 void SceneObject::CollectInChildren(bool includeInactive, std::vector<T*>& out, bool firstOnly) const {
     if (IsGone() || (!includeInactive && !active_in_hierarchy_)) return;
     for (const auto& component : components_) {
-        if (component->IsGone()) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) {
-            out.push_back(match);
-            if (firstOnly) return;
-        }
+        if (component->IsGone() || !scene_detail::Matches<T>(*component)) continue;
+        out.push_back(scene_detail::As<T>(component.get()));
+        if (firstOnly) return;
     }
     for (const auto& child : children_) {
         child->CollectInChildren(includeInactive, out, firstOnly);

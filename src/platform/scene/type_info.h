@@ -103,6 +103,8 @@ public:
     TypeCategory Category() const { return category_; }
     const TypeInfo* Base() const { return base_; }
     std::type_index CppType() const { return cpp_type_; }
+    // Dense, in registration order: what per-type tables are indexed by.
+    std::uint32_t Id() const { return id_; }
     bool IsA(const TypeInfo& other) const;
     // Components: which per-step and per-frame hooks the type overrides (see hook_mask.h).
     unsigned HookMask() const { return hook_mask_; }
@@ -154,6 +156,7 @@ private:
     TypeCategory category_;
     const TypeInfo* base_;
     std::type_index cpp_type_;
+    std::uint32_t id_ = 0;
     unsigned hook_mask_ = 0;
     std::function<std::unique_ptr<Component>()> make_component_;
     std::function<std::unique_ptr<Asset>()> make_asset_;

@@ -23,6 +23,7 @@ TypeInfo& TypeRegistry::Add(std::string name, TypeCategory category, const TypeI
     if (by_type_.count(type)) throw std::logic_error("type registered twice: " + name);
     types_.push_back(std::unique_ptr<TypeInfo>(new TypeInfo(name, category, base, type)));
     TypeInfo& info = *types_.back();
+    info.id_ = static_cast<std::uint32_t>(types_.size() - 1);
     by_type_.emplace(type, &info);
     by_name_.emplace(std::move(name), &info);
     return info;

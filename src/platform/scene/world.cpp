@@ -47,6 +47,11 @@ World::~World() {
     if (current_world == this) current_world = previous_current_;
 }
 
+const std::vector<Component*>& World::Found(scene_detail::TypeQuery& query) const {
+    hooks_.RefreshOrder();
+    return scene_detail::Collect(query, *this);
+}
+
 World& World::Current() {
     if (!current_world) throw std::logic_error("there is no world");
     return *current_world;

@@ -33,6 +33,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/type_lists.h"
 
 namespace platform {
 
@@ -89,7 +90,8 @@ public:
     void KeepAcrossLoads(SceneObject& object);
 
     // Scene-wide lookups over the running scenes (load order, then the persistent scene),
-    // pre-order, active objects only, never anything destroyed.
+    // pre-order, active objects only, never anything destroyed. The component lookups read
+    // per-type lists (type_lists.h), so they cost what they find.
     template <class T>
     T* FindFirst() const;
     template <class T>
@@ -102,6 +104,8 @@ private:
     friend struct SceneAccess;
     friend class SceneManager;
     void RunStage(FrameStage stage);
+    // The per-type lists' answer for this world, in lookup order; read it before the next call.
+    const std::vector<Component*>& Found(scene_detail::TypeQuery& query) const;
 
     struct StageEntry {
         FrameStage stage;
@@ -113,7 +117,7 @@ private:
     double headless_clock_ = 0.0;
     Time time_;
     Scheduler scheduler_{time_};
-    HookDispatcher hooks_;
+    mutable HookDispatcher hooks_;  // lookups renumber the hierarchy through it
     std::vector<StageEntry> stages_;
     std::uint64_t next_stage_id_ = 1;
     std::unique_ptr<SceneManager> scenes_;
@@ -122,18 +126,16 @@ private:
 
 template <class T>
 T* World::FindFirst() const {
-    for (Scene* scene : scenes_->DispatchOrder())
-        for (std::size_t i = 0; i < scene->RootCount(); ++i)
-            if (T* found = scene->Root(i).FindInChildren<T>()) return found;
-    return nullptr;
+    const std::vector<Component*>& found = Found(scene_detail::QueryFor<T>());
+    return found.empty() ? nullptr : scene_detail::As<T>(found.front());
 }
 
 template <class T>
 std::vector<T*> World::FindAll() const {
+    const std::vector<Component*>& found = Found(scene_detail::QueryFor<T>());
     std::vector<T*> out;
-    for (Scene* scene : scenes_->DispatchOrder())
-        for (std::size_t i = 0; i < scene->RootCount(); ++i)
-            for (T* found : scene->Root(i).FindAllInChildren<T>()) out.push_back(found);
+    out.reserve(found.size());
+    for (Component* component : found) out.push_back(scene_detail::As<T>(component));
     return out;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The UI's place in the frame. Made once per world by the app (or a test): at the Input
 // stage it fits every root to the screen's pixel size, lays out widgets whose anchor targets
-// changed size, refreshes the mouse hover, and it takes pointer events first through the
-// input's chain.
+// changed size and refreshes the mouse hover (only when the screen size or the UI's state
+// changed, ui_state.h), and it takes pointer events first through the input's chain.
+#include <cstdint>
+
 #include "platform/input/pointer_chain.h"
 #include "platform/scene/world.h"
 #include "platform/ui/ui_pointer.h"
@@ -27,6 +29,8 @@ private:
     UiPointer pointer_;
     StageHandle stage_;
     PointerHookHandle hook_;
+    std::uint64_t laidOutScreen_ = 0;
+    std::uint64_t laidOutState_ = 0;
 };
 
 } // namespace platform

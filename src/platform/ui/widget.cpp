@@ -42,8 +42,28 @@ WidgetAnchor& Widget::AnchorAt(int edge) {
     return const_cast<WidgetAnchor&>(Anchor(static_cast<AnchorEdge>(edge)));
 }
 
-void Widget::SetWidth(int width) { width_ = std::max(0, width); }
-void Widget::SetHeight(int height) { height_ = std::max(0, height); }
+namespace {
+std::uint64_t geometry_changes = 0;  // the UI lives on the main thread
+} // namespace
+
+std::uint64_t Widget::GeometryChanges() { return geometry_changes; }
+
+void Widget::SetWidth(int width) {
+    width_ = std::max(0, width);
+    ++geometry_changes;
+}
+void Widget::SetHeight(int height) {
+    height_ = std::max(0, height);
+    ++geometry_changes;
+}
+void Widget::SetDepth(int depth) {
+    depth_ = depth;
+    ++geometry_changes;
+}
+void Widget::SetPivot(Vector2 pivot) {
+    pivot_ = pivot;
+    ++geometry_changes;
+}
 void Widget::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
 
 float Widget::FinalAlpha() const {
@@ -54,7 +74,12 @@ float Widget::FinalAlpha() const {
 }
 
 UiRoot* Widget::Root() const {
-    return Object().FindInParents<UiRoot>(true);
+    const std::uint64_t now = SceneObject::HierarchyChanges();
+    if (rootFoundAt_ != now) {
+        root_ = Object().FindInParents<UiRoot>(true);
+        rootFoundAt_ = now;
+    }
+    return root_;
 }
 
 Rect Widget::UiRect() const {

@@ -3,6 +3,7 @@
 // hits, a colour and an alpha that multiplies down the tree. Its place is the object's
 // transform; anchors can tie each edge to another object's edges instead.
 #include <array>
+#include <cstdint>
 
 #include "platform/math/color.h"
 #include "platform/math/rect.h"
@@ -26,14 +27,14 @@ struct WidgetPaint {
 class Widget : public Component {
 public:
     int Depth() const { return depth_; }
-    void SetDepth(int depth) { depth_ = depth; }
+    void SetDepth(int depth);
     int Width() const { return width_; }
     void SetWidth(int width);  // negative sizes read as 0
     int Height() const { return height_; }
     void SetHeight(int height);
     // (0, 0) bottom left, (1, 1) top right of the rectangle; the transform's position is there.
     Vector2 Pivot() const { return pivot_; }
-    void SetPivot(Vector2 pivot) { pivot_ = pivot; }
+    void SetPivot(Vector2 pivot);
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     // Clamped to 0..1 when written; reads give what was stored.
@@ -41,6 +42,10 @@ public:
     void SetAlpha(float alpha);
     // Own alpha times the alpha of every widget above it.
     float FinalAlpha() const;
+
+    // Counts the size, pivot and depth changes of every widget, active or not, so the layout
+    // learns of a resized target that is inactive too.
+    static std::uint64_t GeometryChanges();
 
     // The UI root above this widget; null outside a UI tree.
     UiRoot* Root() const;
@@ -81,6 +86,9 @@ private:
     WidgetAnchor topAnchor_{{}, 1.0f, 0};
     WidgetAnchor& AnchorAt(int edge);
     std::array<Vector2, 4> laidOutTargetSize_{};
+    // Root() as found at that count of hierarchy changes; layout and drawing ask it often.
+    mutable UiRoot* root_ = nullptr;
+    mutable std::uint64_t rootFoundAt_ = ~std::uint64_t{0};
 };
 
 // The rectangle of a widget or UI root on the object, in its root's space; none for other objects.

@@ -32,6 +32,7 @@ Key KeyFromSdl(SDL_Keycode code) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_UP: return Key::Up;
         case SDLK_DOWN: return Key::Down;
+        case SDLK_F3: return Key::F3;
         default: return Key::Unknown;
     }
 }

@@ -120,6 +120,7 @@ void Window::SetPaused(bool paused) {
 }
 
 void Window::SetTargetFrameRate(int framesPerSecond) { parts_->pacer.SetTargetFrameRate(framesPerSecond); }
+void Window::CheckVsync() { parts_->pacer.CheckVsync(); }
 
 bool Window::PollEvents(std::vector<InputEvent>& events) {
     bool open = true;

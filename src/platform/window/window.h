@@ -43,6 +43,9 @@ public:
     void SetPauseHandler(std::function<void(bool paused)> handler) { onPause_ = std::move(handler); }
     void SetFocusHandler(std::function<void(bool focused)> handler) { onFocus_ = std::move(handler); }
     void SetTargetFrameRate(int framesPerSecond);
+    // Frames are held to the target frame rate until this is called and vsync is then seen to
+    // hold them back; call it once the first level has loaded (frame_pacer.h).
+    void CheckVsync();
 
     // Shows the frame, then holds it to the target frame rate if vsync does not.
     void Present();

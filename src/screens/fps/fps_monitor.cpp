@@ -1,12 +1,16 @@
 #include "screens/fps/fps_monitor.h"
 
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cmath>
 #include <vector>
 
+#include "platform/input/input.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/world.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/storage.h"
 #include "platform/ui/ui_root.h"
 #include "screens/fps/fps_monitor_view.h"
 #include "shell/game/object_factory.h"
@@ -40,7 +44,14 @@ struct State {
     int sec = 0;
     float averageFps = 0.0f;
     double gameTime = 0.0;  // of the frame being measured
+    std::function<double()> realClock;
+    double lastFrameAt = -1.0;  // on the real clock; < 0 before the first frame
+    bool settingRead = false;
 };
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 State& S() {
     static State state;
@@ -70,8 +81,38 @@ const std::string& FpsMonitor::Number(int aValue) {
 void FpsMonitor::Execute() {
     platform::World* world = platform::World::CurrentOrNull();
     if (!world) return;
+    State& s = S();
+    if (!s.settingRead && platform::storage::IsOpen()) {
+        s.settingRead = true;
+        if (platform::storage::Prefs().GetInt(kOverlaySetting, 0) == 1) ShowOverlay(true);
+    }
+    if (const platform::Input* input = platform::Input::CurrentOrNull(); input && input->KeyPressed(kOverlayKey))
+        ShowOverlay(!IsVisible());
+
     const platform::Time& time = world->GetTime();
-    Execute(time.UnscaledDeltaTime(), time.GameTime(), time.RealTimeSinceStartup());
+    const double now = s.realClock ? s.realClock() : SteadySeconds();
+    const float frame = s.lastFrameAt < 0.0 ? time.UnscaledDeltaTime() : static_cast<float>(now - s.lastFrameAt);
+    s.lastFrameAt = now;
+    Execute(frame, time.GameTime(), time.RealTimeSinceStartup());
+}
+
+void FpsMonitor::SetRealClock(std::function<double()> aClock) {
+    S().realClock = std::move(aClock);
+    S().lastFrameAt = -1.0;
+}
+
+bool FpsMonitor::ShowOverlay(bool aShown) {
+    if (!View() && aShown) {
+        platform::World* world = platform::World::CurrentOrNull();
+        platform::UiRoot* root = world ? world->FindFirst<platform::UiRoot>() : nullptr;
+        if (!root) return false;
+        CreateView(root);
+    }
+    FpsMonitorView* view = View();
+    if (!view) return false;
+    view->SetVisible(aShown);
+    if (platform::storage::IsOpen()) platform::storage::Prefs().SetInt(kOverlaySetting, aShown ? 1 : 0);
+    return true;
 }
 
 void FpsMonitor::Execute(float aUnscaledDelta, double aGameTime, double aRealTime) {
@@ -203,16 +244,20 @@ void FpsMonitor::ResetTime() {
 }
 
 void FpsMonitor::CreateView(const std::string& aUIRootName) {
-    FpsMonitorView* view = ObjectFactory::Create<FpsMonitorView>(kViewPath, nullptr);
-    if (!view) return;  // the factory has reported the path
-    State& s = S();
-    s.view = view;
-    platform::World* world = view->GetWorld();
+    platform::World* world = platform::World::CurrentOrNull();
     platform::SceneObject* rootObject = world ? world->FindObject(aUIRootName) : nullptr;
     platform::UiRoot* root = rootObject ? rootObject->Get<platform::UiRoot>() : nullptr;
     A::Assert(root == nullptr, "No UI root named `" + aUIRootName + "` for the FPS overlay.", "[FpsMonitor]", nullptr,
               false);
-    view->SetRoot(root);
+    CreateView(root);
+}
+
+void FpsMonitor::CreateView(platform::UiRoot* aRoot) {
+    FpsMonitorView* view = ObjectFactory::Create<FpsMonitorView>(kViewPath, nullptr);
+    if (!view) return;  // the factory has reported the path
+    State& s = S();
+    s.view = view;
+    view->SetRoot(aRoot);
     s.hasView = true;
 }
 

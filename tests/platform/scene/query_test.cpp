@@ -80,6 +80,46 @@ TEST_F(SceneQueries, SceneWideLookupsSeeActiveObjectsOfAllRunningScenes) {
     EXPECT_EQ(world.FindObject("Kept")->GetScene(), &world.Scenes().Persistent());
 }
 
+// Scene-wide lookups keep per-type lists between calls: each change below must show in the
+// very next lookup, in hierarchy order.
+TEST_F(SceneQueries, SceneWideLookupsFollowChangesBetweenCalls) {
+    SceneObject& a = root.Child(0);
+    SceneObject& inactive = *a.FindChild("A1");
+    SceneObject& b = *root.FindChild("B");
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> steps = {
+        {[] {}, {"r", "a1", "a2", "b"}},
+        {[&] { inactive.SetActive(true); }, {"r", "a1", "a2", "a3", "b"}},
+        {[&] { a.SetActive(false); }, {"r", "b"}},
+        {[&] { a.SetActive(true); }, {"r", "a1", "a2", "a3", "b"}},
+        {[&] { b.SetParent(&inactive); }, {"r", "a1", "a2", "a3", "b"}},
+        {[&] { inactive.SetParent(nullptr); }, {"r", "a1", "a2", "a3", "b"}},
+        {[&] { a.SetParent(&b); }, {"r", "a3", "b", "a1", "a2"}},
+        {[&] { a.Get<SpecialRecorder>()->SetEnabled(false); }, {"r", "a3", "b", "a1", "a2"}},
+        {[&] { a.Get<SpecialRecorder>()->Destroy(); }, {"r", "a3", "b", "a1"}},
+        {[&] { a.Add<Recorder>("a4"); root.Add<SpecialRecorder>("r2"); }, {"r", "r2", "a3", "b", "a1", "a4"}},
+        {[&] { a.Get<Recorder>()->Destroy(); }, {"r", "r2", "a3", "b", "a4"}},
+        {[&] { world.RunFrame(); }, {"r", "r2", "a3", "b", "a4"}},
+        {[&] { b.DestroyImmediate(); }, {"r", "r2", "a3"}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].first();
+        EXPECT_THAT(Labels(world.FindAll<Recorder>()), ::testing::ElementsAreArray(steps[i].second)) << "step " << i;
+        EXPECT_EQ(world.FindFirst<Recorder>()->label, steps[i].second.front()) << "step " << i;
+    }
+    EXPECT_THAT(Labels(std::vector<Recorder*>{world.FindFirst<SpecialRecorder>()}), ElementsAre("r2"));
+}
+
+TEST_F(SceneQueries, CreationHooksOfALoadingSceneFindObjectsNotWokenYet) {
+    std::vector<std::string> seen;
+    world.Scenes().Catalog().Add({"Other", 2, [&](Scene& other) {
+                                      Recorder& first = other.CreateObject("First").Add<Recorder>("first");
+                                      first.on_created = [&](Recorder&) { seen = Labels(world.FindAll<Recorder>()); };
+                                      other.CreateObject("Second").Add<Recorder>("second");
+                                  }});
+    world.Scenes().LoadNow("Other", LoadMode::Additive);
+    EXPECT_THAT(seen, ElementsAre("r", "a1", "a2", "b", "first", "second"));
+}
+
 TEST_F(SceneQueries, TagsMatchExactlyAndTheDefaultTagMatchesNoAuthoredTag) {
     root.FindChild("B")->SetTag("MainCamera");
     root.Child(0).FindChild("A1")->SetTag("MainCamera");  // inactive: never found

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "../toolkit/screen_fixture.h"
+#include "platform/input/input.h"
 #include "platform/log/capture.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/storage.h"
 #include "screens/fps/fps_monitor.h"
 #include "screens/fps/fps_monitor_view.h"
 #include "screens/fps/kiv_fps_counter.h"
@@ -126,6 +129,41 @@ TEST_F(FpsOverlayTest, ClockAndWatchedValuesShowInTheOverlay) {
     FpsMonitor::Unwatch("level ");
     FpsMonitor::Execute(1.0f / 60.0f, gameTime + 2.0, 5);
     EXPECT_EQ(view->Values(), "5s");
+}
+
+TEST_F(FpsOverlayTest, HeadlessFramesAreMeasuredOnTheRealClock) {
+    double real = 0.0;
+    FpsMonitor::SetRealClock([&] { return real += 0.05; });
+    Run(2.0f);
+    EXPECT_EQ(FpsMonitor::CurrentFps(), 20) << "not the fixed 1/60 s of a headless frame";
+}
+
+TEST_F(FpsOverlayTest, TheKeySwitchesTheOverlayAndTheSettingKeepsIt) {
+    platform::Input input;
+    using platform::InputEvent;
+    using platform::InputEventType;
+    const std::vector<InputEvent> down{InputEvent::KeyEvent(InputEventType::KeyDown, FpsMonitor::kOverlayKey)};
+    const std::vector<InputEvent> up{InputEvent::KeyEvent(InputEventType::KeyUp, FpsMonitor::kOverlayKey)};
+    struct Step {
+        const std::vector<InputEvent>* events;
+        bool shown;
+    };
+    const Step steps[] = {{&up, false}, {&down, true}, {&up, true}, {&down, false}, {&up, false}, {&down, true}};
+    for (const Step& step : steps) {
+        input.BeginFrame(*step.events);
+        world.RunFrame();
+        EXPECT_EQ(FpsMonitor::IsVisible(), step.shown);
+        EXPECT_EQ(platform::storage::Prefs().GetInt(FpsMonitor::kOverlaySetting, 0), FpsMonitor::View() ? int{step.shown} : 0);
+    }
+    ASSERT_NE(FpsMonitor::View(), nullptr);
+    EXPECT_EQ(FpsMonitor::View()->Root(), game->UiRoot.get());
+
+    // A new start with the setting on shows the overlay from its first frame.
+    FpsMonitor::View()->Object().DestroyImmediate();
+    FpsMonitor::Reset();
+    input.BeginFrame({});
+    world.RunFrame();
+    EXPECT_TRUE(FpsMonitor::IsVisible());
 }
 
 TEST_F(FpsOverlayTest, TheGameWarnsOfACriticalRate) {

@@ -53,10 +53,14 @@ void SceneRenderer::RenderFrame() {
     for (Renderer* renderer : world_.FindAll<Renderer>())
         if (renderer->IsActiveAndEnabled()) renderers.push_back(renderer);
 
-    CollectDraws(renderers);
-    std::vector<const Camera*> order;
-    for (const Camera& camera : cameras) order.push_back(&camera);
-    device_.RenderCameras(order, draws_, CurrentLighting());
+    // A device that draws nothing (headless) gets no draw lists; visibility still follows
+    // the cameras, as game code listens to it.
+    if (device_.DrawsPixels()) {
+        CollectDraws(renderers);
+        std::vector<const Camera*> order;
+        for (const Camera& camera : cameras) order.push_back(&camera);
+        device_.RenderCameras(order, draws_, CurrentLighting());
+    }
 
     UpdateVisibility(renderers, cameras);
 }

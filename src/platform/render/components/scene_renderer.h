@@ -1,7 +1,8 @@
 #pragma once
 // Draws a world's scenes: every active and enabled camera component, by depth, into the
 // device's current target (or the camera's own target), then works out which renderers came
-// into or went out of view and tells the components of their objects.
+// into or went out of view and tells the components of their objects. On a device that draws
+// no pixels only the second half runs.
 //
 // The app calls RenderFrame from the world's Render stage.
 #include <vector>

@@ -24,6 +24,16 @@ public:
     void OnBecameInvisible() override { ++hidden; }
 };
 
+// Counts the draw lists it is asked to fill.
+class CountedMesh : public MeshRenderer {
+public:
+    mutable int collected = 0;
+    void Collect(RenderDevice& device, DrawList& draws) const override {
+        ++collected;
+        MeshRenderer::Collect(device, draws);
+    }
+};
+
 class Visibility : public ::testing::Test {
 protected:
     // Runs before the members below add components.
@@ -31,6 +41,7 @@ protected:
         RegisterRenderComponentTypes();
         static const bool registered = [] {
             TypeRegistry::Global().AddComponentType<VisibilityCounter>("VisibilityCounter");
+            TypeRegistry::Global().AddComponentType<CountedMesh, MeshRenderer>("CountedMesh");
             return true;
         }();
         return registered;
@@ -71,6 +82,19 @@ TEST_F(Visibility, EachChangeIsReportedOnce) {
     cube.GetTransform().SetPosition({0, 0, 0});
     Frame();
     Expect(2, 1);
+}
+
+TEST_F(Visibility, ANullDeviceGetsNoDrawListsYetVisibilityFollows) {
+    SceneObject& counted = scene.CreateObject("Counted");
+    const CountedMesh& draws = counted.Add<CountedMesh>();
+    VisibilityCounter& seen = counted.Add<VisibilityCounter>();
+    Frame();
+    EXPECT_EQ(draws.collected, 0);
+    EXPECT_EQ(seen.shown, 1);
+    counted.GetTransform().SetPosition({0, 0, -20});
+    Frame();
+    EXPECT_EQ(draws.collected, 0);
+    EXPECT_EQ(seen.hidden, 1);
 }
 
 TEST_F(Visibility, OnlyCamerasThatAreEnabledAndDrawTheLayerCount) {
