@@ -9,6 +9,7 @@
 #include "platform/render/components/particle_system.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 #include "shell/log/log.h"
 
 namespace Corvane {
@@ -25,6 +26,16 @@ void Fan::OnFirstFrame() {
     } else {
         A::Warning("fan " + Object().Name() + " has no MouseTrigger: taps cannot switch it on", "[Fan]", this);
     }
+}
+
+void Fan::OnFrame() {
+    constexpr float kDegreesPerSecond = 900.0f;
+    platform::ParticleSystem* propeller = Propeller.Get();
+    platform::World* world = GetWorld();
+    if (!IsActive || !propeller || !world) return;
+    platform::Transform& blades = propeller->GetTransform();
+    const float turn = kDegreesPerSecond * static_cast<float>(world->GetTime().DeltaTime());
+    blades.SetLocalRotation(blades.LocalRotation() * platform::Quaternion::AngleAxis(turn, platform::Vector3::forward));
 }
 
 void Fan::OnMouseDownHendler() {

@@ -42,6 +42,8 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    // Spins the propeller's blades while the fan runs.
+    void OnFrame() override;
 
 private:
     void ShowButton(const platform::Material& look);
