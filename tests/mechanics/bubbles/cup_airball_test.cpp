@@ -163,3 +163,29 @@ TEST_F(BubbleScene, AFanPushesAlongItsNegativeRightOnlyWhileOn) {
 
 } // namespace
 } // namespace bubble_test
+
+#include "mechanics/airballs/bubble_setup_check.h"
+
+namespace bubble_test {
+namespace {
+
+TEST(BubbleSetupCheck, NamesEachPieceThatCannotWork) {
+    Corvane::RegisterGameTypes();
+    auto level = platform::SceneObject::CreateDetached("Level");
+    level->CreateChild("Tube").Add<Corvane::Tube>();
+    level->CreateChild("Cup").Add<Corvane::Cup>();
+    level->CreateChild("Controller").Add<Corvane::AirBallController>();
+    const auto problems = Corvane::BubbleSetupProblems({level.get()});
+    ASSERT_EQ(problems.size(), 4u);
+    EXPECT_EQ(problems[0].rfind("Level/Tube: ItemsList is empty", 0), 0u) << problems[0];
+    EXPECT_EQ(problems[1].rfind("Level/Tube: RangeScale", 0), 0u) << problems[1];
+    EXPECT_EQ(problems[2].rfind("Level/Cup: the cup has no tube", 0), 0u) << problems[2];
+    EXPECT_EQ(problems[3].rfind("Level/Controller: the air-ball controller has no air ball", 0), 0u) << problems[3];
+
+    level->CreateChild("Ball").Add<Corvane::AirBall>();
+    level->Child(1).CreateChild("Inner").Add<Corvane::Tube>().ItemsList.clear();
+    EXPECT_EQ(Corvane::BubbleSetupProblems({level.get()}).size(), 4u) << "the inner tube's own two problems instead";
+}
+
+} // namespace
+} // namespace bubble_test
