@@ -150,3 +150,36 @@ TEST_F(TubeTest, AnEnemyConvertsAtMostThreeFriendsAStep) {
 
 } // namespace
 } // namespace bubble_test
+
+#include "level/camera/cam_move_trigger.h"
+#include "level/targets/level_coin.h"
+
+namespace bubble_test {
+namespace {
+
+// Level triggers hear bubbles by themselves: a coin flies, a camera trigger fires.
+TEST_F(TubeTest, LevelTriggersReactToABubbleEnteringThem) {
+    platform::SceneObject& coin = world.Instantiate(Template("prefabs/targets/LevelCoin")->Root());
+    coin.GetTransform().SetPosition({0, 0, 0});
+    coin.SetActive(true);
+    auto camTrigger = platform::SceneObject::CreateDetached("CamTrigger");
+    camTrigger->GetTransform().SetPosition({3, 0, 0});
+    camTrigger->Add<platform::BoxCollider>().isTrigger = true;
+    auto& cam = camTrigger->Add<Corvane::CamMoveTrigger>();
+    scene.AddRoot(std::move(camTrigger));
+    Tube& tube = MakeTube({0, 0, 0});
+    tube.AllowBigBubble = false;
+    tube.Initialize();
+    world.RunFrames(2);
+    coin.SetActive(true);
+    world.RunFrames(1);
+    ASSERT_FALSE(platform::Must(coin.Get<Corvane::LevelCoin>()).IsFlying());
+    tube.ActivateBubble({0, 0, 0});
+    tube.ActivateBubble({3, 0, 0});
+    world.RunFrames(3);
+    EXPECT_TRUE(coin.Get<Corvane::LevelCoin>()->IsFlying());
+    EXPECT_TRUE(cam.HasFired());
+}
+
+} // namespace
+} // namespace bubble_test
