@@ -32,6 +32,8 @@
 #include "screens/preview/screen_preview.h"
 #include "screens/toolkit/toolkit_types.h"
 #include "screens/transition/transition_types.h"
+#include "mechanics/airballs/airballs_types.h"
+#include "mechanics/hazards/hazards_types.h"
 #include "shell/game/build_version.h"
 #include "shell/effects/effect_types.h"
 #include "game/game.h"
@@ -75,6 +77,8 @@ void RegisterGameTypes() {
         RegisterTargetTypes();
         RegisterOutcomeTypes();
         RegisterTutorialTypes();
+        RegisterHazardsTypes();
+        RegisterAirballsTypes();
 
         auto& types = platform::TypeRegistry::Global();
         types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},

@@ -14,8 +14,45 @@
 #include "game_checks.h"
 #include "platform/audio/components/audio_clip_asset.h"
 #include "platform/data/asset_check.h"
+#include "mechanics/airballs/bubble_setup_check.h"
 #include "platform/data/assets_root.h"
+#include "platform/data/data_files.h"
+#include "platform/data/resources.h"
+#include "platform/scene/scene_object.h"
 #include "game/game_types.h"
+
+namespace {
+
+// Level files that load but whose bubble pieces cannot work (a tube without bubbles, a cup
+// without a tube, an air-ball controller without an air ball).
+void CheckBubbleLevels(const std::filesystem::path& root, platform::AssetCheck& check) {
+    platform::Resources resources(root);
+    platform::AddAudioLoaders(resources);
+    const std::filesystem::path levels = root / "levels";
+    if (!std::filesystem::is_directory(levels)) return;
+    for (const auto& entry : std::filesystem::directory_iterator(levels)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".json" || name.find(".solution.") != std::string::npos) continue;
+        const std::string file = "levels/" + name;
+        const std::string shown = (root.filename() / file).string();
+        bool broken = false;
+        for (const platform::DataIssue& issue : check.issues) broken = broken || issue.file.find(file) != std::string::npos;
+        if (broken) continue;
+        try {
+            const auto objects = platform::ReadSceneFile(resources, file);
+            std::vector<const platform::SceneObject*> roots;
+            for (const auto& object : objects) roots.push_back(object.get());
+            for (const std::string& problem : Corvane::BubbleSetupProblems(roots)) {
+                const std::size_t colon = problem.find(": ");
+                check.issues.push_back({shown, problem.substr(0, colon), problem.substr(colon + 2)});
+            }
+        } catch (const std::exception& error) {
+            check.issues.push_back({shown, "", error.what()});
+        }
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc > 2 || (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))) {
@@ -34,6 +71,7 @@ int main(int argc, char** argv) {
     std::vector<platform::DataIssue> issues;
     try {
         platform::AssetCheck check = platform::CheckAssets(*root, platform::AddAudioLoaders);
+        CheckBubbleLevels(*root, check);
         files = check.files;
         issues = std::move(check.issues);
         for (platform::DataIssue& issue : Corvane::asset_check::CheckGameRules(*root, platform::AddAudioLoaders))

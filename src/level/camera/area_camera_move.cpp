@@ -1,6 +1,7 @@
 #include "level/camera/area_camera_move.h"
 
 #include "level/camera/camera_mover.h"
+#include "level/camera/i_ball_item.h"
 #include "platform/scene/scene_object.h"
 
 namespace Corvane {
@@ -14,6 +15,10 @@ void AreaCameraMove::OnFirstFrame() {
 void AreaCameraMove::Deactivate() {
     ActiveObject::Deactivate();
     if (platform::Collider* collider = _collider.Get()) collider->SetEnabled(false);
+}
+
+void AreaCameraMove::OnTriggerBegin(platform::Collider& other) {
+    if (IBallItem* ball = BallItemOf(other); ball && ball->IsBubble()) BubbleEntered();
 }
 
 void AreaCameraMove::BubbleEntered() {

@@ -1,5 +1,6 @@
 #include "level/camera/move_camera_trigger.h"
 
+#include "level/camera/i_ball_item.h"
 #include "platform/render/components/camera_component.h"
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/scene/scene_object.h"
@@ -28,6 +29,10 @@ void MoveCameraTrigger::Activate() {
 void MoveCameraTrigger::Deactivate() {
     _isActive = false;
     Object().SetActive(false);
+}
+
+void MoveCameraTrigger::OnTriggerBegin(platform::Collider& other) {
+    if (BallItemOf(other)) BallEntered();
 }
 
 void MoveCameraTrigger::BallEntered() {

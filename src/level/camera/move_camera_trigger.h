@@ -2,11 +2,12 @@
 // A hidden trigger volume that moves the main camera up or down once enough balls have poured
 // into it in one burst (no gap between two balls longer than MinTimeBetween).
 #include "platform/flow/event.h"
+#include "platform/physics/components/listeners.h"
 #include "platform/scene/component.h"
 
 namespace Corvane {
 
-class MoveCameraTrigger : public platform::Component {
+class MoveCameraTrigger : public platform::Component, public platform::TriggerListener {
 public:
     platform::Event<> EventTriggered;
 
@@ -20,9 +21,9 @@ public:
     // Disarms it and hides its object.
     void Deactivate();
 
-    // One ball entered the volume. The volume's enter callback calls this for colliders that
-    // carry a BaseBallItem once the bubble tubes exist; until then only authored calls reach it.
+    // One ball entered the volume (also callable from data).
     void BallEntered();
+    void OnTriggerBegin(platform::Collider& other) override;
 
     bool IsArmed() const { return _isActive; }
 

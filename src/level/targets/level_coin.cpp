@@ -1,5 +1,6 @@
 #include "level/targets/level_coin.h"
 
+#include "level/camera/i_ball_item.h"
 #include "platform/anim/animator.h"
 #include "platform/math/random.h"
 #include "platform/physics/components/rigid_body.h"
@@ -15,6 +16,10 @@ constexpr float kClose = 0.00001f;
 } // namespace
 
 void LevelCoin::OnFirstFrame() { Object().SetActive(!Hide); }
+
+void LevelCoin::OnTriggerBegin(platform::Collider& other) {
+    if (IBallItem* ball = BallItemOf(other); ball && ball->IsBubble()) BubbleEntered();
+}
 
 void LevelCoin::BubbleEntered() {
     if (_isActive) return;

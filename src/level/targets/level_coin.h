@@ -2,11 +2,12 @@
 // A decorative coin that flies off towards the camera when a bubble touches it. It adds
 // nothing to the player's coins.
 #include "platform/math/vector3.h"
+#include "platform/physics/components/listeners.h"
 #include "platform/scene/component.h"
 
 namespace Corvane {
 
-class LevelCoin : public platform::Component {
+class LevelCoin : public platform::Component, public platform::TriggerListener {
 public:
     // Authored.
     float Impuls = 100.0f;
@@ -14,9 +15,9 @@ public:
     platform::Vector3 up;
     bool Hide = true;
 
-    // A bubble entered the coin's trigger volume. The enter callback calls this for colliders
-    // carrying a BubbleItem once the bubble tubes exist.
+    // A bubble entered the coin's trigger volume (also callable from data).
     void BubbleEntered();
+    void OnTriggerBegin(platform::Collider& other) override;
 
     bool IsFlying() const { return _isActive; }
 

@@ -7,11 +7,14 @@
 
 namespace platform {
 
+// With several tagged cameras (the boot scene's under a level's), the one drawn last is the
+// one the player sees, so it is the one taps and moves must use; ties go to the first found.
 CameraComponent* CameraComponent::Main(const World& world) {
+    CameraComponent* main = nullptr;
     for (SceneObject* object : world.FindAllWithTag(kMainCameraTag))
         for (CameraComponent* camera : object->GetAll<CameraComponent>())
-            if (camera->IsActiveAndEnabled()) return camera;
-    return nullptr;
+            if (camera->IsActiveAndEnabled() && (!main || camera->depth > main->depth)) main = camera;
+    return main;
 }
 
 CameraComponent* CameraComponent::Main() { return Main(World::Current()); }

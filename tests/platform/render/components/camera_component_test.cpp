@@ -44,6 +44,17 @@ TEST_F(MainCamera, SkipsDisabledCamerasAndInactiveObjects) {
     EXPECT_EQ(CameraComponent::Main(world), &inactive);
 }
 
+// A level's camera drawn over the boot scene's is the one taps on colliders must go through.
+TEST_F(MainCamera, TheOneDrawnLastAmongSeveral) {
+    CameraComponent& boot = Tagged("Boot");
+    CameraComponent& level = Tagged("Level");
+    EXPECT_EQ(CameraComponent::Main(world), &boot) << "ties go to the first";
+    level.depth = 1.0f;
+    EXPECT_EQ(CameraComponent::Main(world), &level);
+    level.SetEnabled(false);
+    EXPECT_EQ(CameraComponent::Main(world), &boot);
+}
+
 TEST_F(MainCamera, SecondCameraOnTheObjectWhenTheFirstIsDisabled) {
     CameraComponent& first = Tagged("Rig");
     CameraComponent& second = first.Object().Add<CameraComponent>();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Corvane {
+
+void RegisterCupsTypes();
+
+} // namespace Corvane

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Corvane {
+
+// Registers the trigger and marker components.
+void RegisterTriggersTypes();
+
+} // namespace Corvane
