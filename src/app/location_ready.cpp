@@ -4,16 +4,31 @@
 #include "level/locations/locations_controller.h"
 #include "level/shooting/catapult.h"
 #include "level/shooting/shoot_controller.h"
+#include "mechanics/drawing/draw_controller.h"
 
 namespace app {
 
-std::optional<int> LocationReady::Poll() {
-    auto* locations = Corvane::ManagerControllers::GetController<Corvane::LocationsController>();
+namespace {
+
+// A catapult location is ready once the catapult swings its core.
+bool CatapultSwings() {
     auto* shoot = Corvane::ManagerControllers::GetController<Corvane::ShootController>();
     const Corvane::Catapult* catapult = shoot ? shoot->GetCatapult() : nullptr;
-    if (!locations || !catapult || locations->IsLocationChanging() ||
-        catapult->CatapultMode != Corvane::Catapult::СatapultMode::swing || locations->CurIndLocation == location_)
-        return std::nullopt;
+    return catapult && catapult->CatapultMode == Corvane::Catapult::СatapultMode::swing;
+}
+
+// A drawing location is ready once its board takes strokes.
+bool BoardTakesStrokes() {
+    const auto* draw = Corvane::ManagerControllers::GetController<Corvane::DrawController>();
+    return draw && draw->IsActive && draw->AllowDraw();
+}
+
+} // namespace
+
+std::optional<int> LocationReady::Poll() {
+    auto* locations = Corvane::ManagerControllers::GetController<Corvane::LocationsController>();
+    if (!locations || locations->IsLocationChanging() || locations->CurIndLocation == location_) return std::nullopt;
+    if (!CatapultSwings() && !BoardTakesStrokes()) return std::nullopt;
     location_ = locations->CurIndLocation;
     return location_;
 }

@@ -27,6 +27,8 @@ public:
     float CurrentFrame() const { return _currentFrame; }
 
 protected:
+    // Switches itself on before its first frame, which hides the marker until a stroke.
+    void OnFirstFrame() override { Activate(); }
     void OnPhysicsStep() override;
     void OnFrame() override;
 

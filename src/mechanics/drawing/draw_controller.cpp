@@ -1,6 +1,7 @@
 #include "mechanics/drawing/draw_controller.h"
 
 #include "level/active/manager_controllers.h"
+#include "level/camera/level_camera.h"
 #include "level/locations/location.h"
 #include "level/locations/locations_controller.h"
 #include "level/shooting/cursor_controller.h"
@@ -26,6 +27,13 @@ const DrawPoint* TemplatePoint(const platform::AssetRef<platform::Prefab>& prefa
     return prefab ? prefab->Root().Get<DrawPoint>() : nullptr;
 }
 
+// The camera the level is seen through: the level camera's, over the boot scene's main camera.
+platform::CameraComponent* LevelView() {
+    if (auto* rig = ManagerControllers::GetController<LevelCamera>())
+        if (auto* camera = rig->Object().FindInChildren<platform::CameraComponent>()) return camera;
+    return platform::CameraComponent::Main();
+}
+
 } // namespace
 
 void DrawController::OnFirstFrame() {
@@ -42,7 +50,7 @@ void DrawController::Activate() {
         _minDistDraw = box->Body.Get()->LocalScale().z;
     if (const DrawPoint* circle = TemplatePoint(DrawPointCirclePrefab); circle && circle->Face.Get())
         _sizeOverlap = circle->Face.Get()->LocalScale().z * 0.5f;
-    _camera = platform::CameraComponent::Main();
+    _camera = LevelView();
     if (platform::Transform* board = DrawingBoard.Get()) board->Object().SetActive(true);
     _allowDraw = true;
 }

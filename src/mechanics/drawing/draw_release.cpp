@@ -35,6 +35,7 @@ void DrawRelease::Release() {
         body->SetKinematic(false);
         body->SetVelocity(Push);
     }
+    if (auto* locations = ManagerControllers::GetController<LocationsController>()) locations->TestTimeFailAflerShot();
     if (FailBelowScreen) _downPos = DownScreenMarker(*this);
 }
 
@@ -42,7 +43,10 @@ void DrawRelease::OnPhysicsStep() {
     const platform::Transform* down = _downPos.Get();
     if (!_released || !down || GetTransform().Position().y >= down->Position().y) return;
     _downPos = nullptr;
-    if (!LevelOutcome::IsWon()) LevelOutcome::Fail();
+    if (auto* locations = ManagerControllers::GetController<LocationsController>())
+        locations->OnTragetDownReached();
+    else if (!LevelOutcome::IsWon())
+        LevelOutcome::Fail();
 }
 
 } // namespace Corvane

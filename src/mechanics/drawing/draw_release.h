@@ -1,8 +1,10 @@
 #pragma once
 // Holds a body still until the player finishes a stroke in its location, then lets it go
 // (after Delay, with the velocity Push): the ball or crates a drawing level is about. Left
-// alone, nothing moves. Once let go, falling below the lower screen edge before the level is
-// won fails it.
+// alone, nothing moves. Letting go counts as a shot: the location must be won within the
+// location manager's shot time. With FailBelowScreen, a body that falls below the lower screen
+// edge ends the location as a shot core does (on to the next one when its targets are taken,
+// a fail otherwise).
 #include "platform/math/vector3.h"
 #include "platform/physics/components/rigid_body.h"
 #include "platform/scene/component.h"

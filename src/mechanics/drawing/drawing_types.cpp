@@ -3,6 +3,7 @@
 #include "level/active/active_types.h"
 #include "level/shooting/shooting_types.h"
 #include "mechanics/drawing/draw_controller.h"
+#include "mechanics/drawing/draw_hint.h"
 #include "mechanics/drawing/draw_parent_controller.h"
 #include "mechanics/drawing/draw_plane.h"
 #include "mechanics/drawing/draw_point.h"
@@ -41,6 +42,7 @@ void RegisterDrawingTypes() {
             .Method("Clear", &DrawController::Clear);
         types.AddComponentType<DrawParentController, ActiveObject>("DrawParentController")
             .Method("ClearLastDraw", &DrawParentController::ClearLastDraw);
+        types.AddComponentType<DrawHint>("DrawHint").Field("ShowDelay", &DrawHint::ShowDelay);
         types.AddComponentType<DrawRelease>("DrawRelease")
             .Field("Delay", &DrawRelease::Delay)
             .Field("Push", &DrawRelease::Push)

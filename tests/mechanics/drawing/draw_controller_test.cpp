@@ -6,6 +6,7 @@
 #include "mechanics/drawing/non_draw_area.h"
 #include "platform/haptics/haptics.h"
 #include "platform/physics/components/collider.h"
+#include "platform/physics/components/rigid_body.h"
 
 namespace drawing_test {
 namespace {
@@ -215,6 +216,27 @@ TEST_F(Drawing, HapticsFollowThePhoneRuleAndTheVibrationSetting) {
     // Only the newest segment keeps a line renderer.
     for (std::size_t i = 0; i + 1 < draw->DrawPointsList.size(); ++i)
         EXPECT_EQ(draw->DrawPointsList[i].Must().LineRender(), nullptr);
+}
+
+} // namespace
+} // namespace drawing_test
+
+namespace drawing_test {
+namespace {
+
+// A stroke is solid: a ball dropped on a slope drawn down to the right rolls off to the right.
+TEST_F(Drawing, ABallRollsDownADrawnSlope) {
+    Down({-2, 2, 0});
+    for (int i = 1; i <= 20; ++i) MoveTo({-2 + 0.2f * i, 2 - 0.2f * i, 0});
+    Up({2, -2, 0});
+    platform::SceneObject& ball = Make("Ball", root, {-1, 3, 0});
+    ball.Add<platform::SphereCollider>().SetRadius(0.3f);
+    ball.Add<platform::RigidBody>();
+    Seconds(1.5);
+    const Vector3 at = ball.GetTransform().Position();
+    EXPECT_GT(at.x, 0.0f);
+    EXPECT_LT(at.y, 1.0f);
+    EXPECT_GT(at.y, -6.0f);
 }
 
 } // namespace
