@@ -5,26 +5,37 @@
 #include "level/shooting/catapult.h"
 #include "level/shooting/shoot_controller.h"
 #include "mechanics/bubbles/tube_controller.h"
+#include "mechanics/drawing/draw_controller.h"
 
 namespace app {
 
 namespace {
 
-// A catapult level plays once the catapult swings the location's core; a bubble level (tubes,
-// no catapult) as soon as the camera stands at the location.
-bool PlayReady() {
+// A catapult location is ready once the catapult swings its core.
+bool CatapultSwings() {
     auto* shoot = Corvane::ManagerControllers::GetController<Corvane::ShootController>();
-    if (const Corvane::Catapult* catapult = shoot ? shoot->GetCatapult() : nullptr)
-        return catapult->CatapultMode == Corvane::Catapult::СatapultMode::swing;
-    return !shoot && Corvane::ManagerControllers::GetController<Corvane::TubeController>() != nullptr;
+    const Corvane::Catapult* catapult = shoot ? shoot->GetCatapult() : nullptr;
+    return catapult && catapult->CatapultMode == Corvane::Catapult::СatapultMode::swing;
+}
+
+// A drawing location is ready once its board takes strokes.
+bool BoardTakesStrokes() {
+    const auto* draw = Corvane::ManagerControllers::GetController<Corvane::DrawController>();
+    return draw && draw->IsActive && draw->AllowDraw();
+}
+
+// A bubble level (tubes, no catapult) is ready as soon as the camera stands at the location.
+bool TubesPour() {
+    return !Corvane::ManagerControllers::GetController<Corvane::ShootController>() &&
+           Corvane::ManagerControllers::GetController<Corvane::TubeController>() != nullptr;
 }
 
 } // namespace
 
 std::optional<int> LocationReady::Poll() {
     auto* locations = Corvane::ManagerControllers::GetController<Corvane::LocationsController>();
-    if (!locations || locations->IsLocationChanging() || locations->CurIndLocation == location_ || !PlayReady())
-        return std::nullopt;
+    if (!locations || locations->IsLocationChanging() || locations->CurIndLocation == location_) return std::nullopt;
+    if (!CatapultSwings() && !BoardTakesStrokes() && !TubesPour()) return std::nullopt;
     location_ = locations->CurIndLocation;
     return location_;
 }

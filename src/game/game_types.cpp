@@ -13,6 +13,7 @@
 #include "level/shooting/shooting_types.h"
 #include "level/targets/targets_types.h"
 #include "level/utils/utils_types.h"
+#include "mechanics/drawing/drawing_types.h"
 #include "platform/anim/animation_types.h"
 #include "platform/audio/components/audio_types.h"
 #include "platform/data/data_types.h"
@@ -79,6 +80,7 @@ void RegisterGameTypes() {
         RegisterTutorialTypes();
         RegisterHazardsTypes();
         RegisterAirballsTypes();
+        RegisterDrawingTypes();
 
         auto& types = platform::TypeRegistry::Global();
         types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},

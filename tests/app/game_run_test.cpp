@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -275,9 +276,20 @@ TEST(GameRun, OutputsGoOnlyOverMissingOrRegularFiles) {
     EXPECT_EQ(platform::ReadImageFile(shot).width, 414);
 }
 
+// The index a scene has in the shipped level list (-1 when it has none).
+int ShippedLevelIndex(const std::string& scene) {
+    std::ifstream in(std::string(CORVANE_SOURCE_DIR) + "/assets/Corvane/LevelsPreset.json");
+    const nlohmann::json levels = nlohmann::json::parse(in).at("levels");
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].at("sceneName") == scene) return static_cast<int>(i);
+    return -1;
+}
+
 TEST(GameRun, AShippedSolutionReplaysAsItIs) {
     storage_test::TempFolder data;
-    GameOutput run = RunGame(kAssets, "--headless --level 2 --replay '" CORVANE_SOURCE_DIR
+    const int level = ShippedLevelIndex("Level03");
+    ASSERT_GE(level, 0);
+    GameOutput run = RunGame(kAssets, "--headless --level " + std::to_string(level) + " --replay '" CORVANE_SOURCE_DIR
                                       "/assets/levels/Level03.solution.json' --data-dir '" + data.Path().string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Replay: the level was won"), std::string::npos) << run.output;

@@ -1,5 +1,7 @@
 #include "level/camera/camera_mover.h"
 
+#include "level/active/i_draw_clearer.h"
+#include "level/active/manager_controllers.h"
 #include "platform/render/components/camera_component.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/tweens.h"
@@ -12,6 +14,10 @@ namespace {
 void DeactivateEach(const std::vector<platform::Handle<ActiveObject>>& list) {
     for (const auto& entry : list)
         if (ActiveObject* object = entry.Get()) object->Deactivate();
+}
+
+void ClearLastStroke() {
+    if (auto* strokes = ManagerControllers::GetController<IDrawClearer>()) strokes->ClearLastDraw();
 }
 
 } // namespace
@@ -27,8 +33,7 @@ void CameraMover::Activate() {
     }
     const platform::Vector3 now = camera->GetTransform().Position();
     const platform::Vector3 target{now.x, YCamPosition, now.z};
-    // The drawing's "remove last stroke" goes here when RemoveCurrentDrawOnStart is set, once
-    // the line drawing (DrawParentController.ClearLastDraw) exists.
+    if (RemoveCurrentDrawOnStart) ClearLastStroke();
     After(PauseOnStart, [this, target] { StartMove(target); });
 }
 
@@ -55,7 +60,7 @@ void CameraMover::EndMove() {
     for (const auto& entry : HideObjectsOnEnd)
         if (platform::SceneObject* object = entry.Get()) object->SetActive(false);
     DeactivateEach(DeactivateOnEnd);
-    // The drawing's "remove last stroke" goes here when RemoveCurrentDrawOnEnd is set.
+    if (RemoveCurrentDrawOnEnd) ClearLastStroke();
     EventMove.Raise(CameraEventId::EndMove);
 }
 

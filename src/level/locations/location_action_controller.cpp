@@ -1,5 +1,6 @@
 #include "level/locations/location_action_controller.h"
 
+#include "level/active/i_draw_clearer.h"
 #include "level/active/manager_controllers.h"
 #include "level/camera/camera_mover.h"
 #include "level/locations/location_controller.h"
@@ -33,16 +34,16 @@ void LocationActionController::OnCamEventHendler(CameraEventId aEventId) {
                  this);
         return;
     }
-    // The drawings of this location are cleared here (DrawParentController.ClearDraw with the tag
-    // "1 " + LogName()) when CurLocationDrawClear is set, once the line drawing exists.
+    auto* strokes = ManagerControllers::GetController<IDrawClearer>();
+    if (aEventId == CameraEventId::EndMove && CurLocationDrawClear && strokes)
+        strokes->ClearDraw(locations->GetLocationByIndex(own->LocationIndex), "1 " + LogName());
     if (aEventId == CameraEventId::EndMove && DeactivateCurrentAll) {
         if (Location* current = locations->GetLocationByIndex(own->LocationIndex)) DeactivateAllUnder(*current);
     }
     if (own->LocationIndex - 1 >= 0) _lastLocationForDeactivate = locations->GetLocationByIndex(own->LocationIndex - 1);
     if (Location* previous = _lastLocationForDeactivate.Get(); previous && aEventId == cameraEventForLast) {
         DeactivateAllUnder(*previous);
-        // Its drawings are cleared here (DrawParentController.ClearDraw with the tag
-        // "2 " + LogName()) when LastLocationDrawClear is set, once the line drawing exists.
+        if (LastLocationDrawClear && strokes) strokes->ClearDraw(previous, "2 " + LogName());
     }
 }
 

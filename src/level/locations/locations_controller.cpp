@@ -4,6 +4,7 @@
 
 #include "level/active/manager_controllers.h"
 #include "level/locations/camera_position.h"
+#include "level/locations/location_board.h"
 #include "level/locations/target_marker.h"
 #include "level/outcome/level_outcome.h"
 #include "level/shooting/shoot_controller.h"
@@ -97,9 +98,13 @@ void LocationsController::LocationReached(int index) {
     if (!IsActive) return;
     CurIndLocation = index;
     // Drawing is allowed again here (DrawWayController.SetAllowlDraw(true)) once path drawing exists.
-    // A catapult level hands out the location's core once the camera stands there.
+    Location* location = GetLocationByIndex(index);
+    if (!location) return;
+    EventLocationReached.Raise(location);
+    // A catapult level hands out the location's core once the camera stands there; a location
+    // played by drawing gets none.
     if (auto* shoot = ManagerControllers::GetController<ShootController>())
-        if (Location* location = GetLocationByIndex(index)) shoot->Activate(&location->Object());
+        if (!location->Object().FindInChildren<ILocationBoard>(true)) shoot->Activate(&location->Object());
 }
 
 void LocationsController::LocationTargetsTaked(platform::Transform* /*aTraget*/) {

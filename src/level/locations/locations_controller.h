@@ -11,6 +11,7 @@
 #include "level/active/active_object.h"
 #include "level/camera/level_camera.h"
 #include "level/locations/location.h"
+#include "platform/flow/event.h"
 #include "platform/scene/handle.h"
 #include "platform/tween/tween.h"
 
@@ -25,6 +26,9 @@ public:
 
     // Collects the locations (the children of the controller's grandparent) and moves to the
     // first one, or to the saved one after a fail.
+    // The camera stands at a location (raised before its core is handed out).
+    platform::Event<Location*> EventLocationReached;
+
     void Activate() override;
     void Deactivate() override;
     void NextLocation();

@@ -5,6 +5,7 @@
 
 #include "level/active/manager_controllers.h"
 #include "level/locations/locations_controller.h"
+#include "level/shooting/move_controller.h"
 #include "level/outcome/level_win_controller.h"
 #include "level/outcome/resume_location.h"
 #include "level/outcome/screens_access.h"
@@ -17,8 +18,8 @@ void LevelFailController::Activate() {
     if (IsActive) return;
     if (const auto* win = ManagerControllers::GetController<LevelWinController>(); win && win->IsActive) return;
     ActiveObject::Activate();
-    // Drawing is forbidden (DrawWayController.SetAllowlDraw(false)) and the MoveController is
-    // deactivated here once path drawing exists.
+    // Path drawing is forbidden here (DrawWayController.SetAllowlDraw(false)) once it exists.
+    if (auto* move = ManagerControllers::GetController<MoveController>()) move->Deactivate();
     auto* locations = ManagerControllers::GetController<LocationsController>();
     if (locations) locations->Deactivate();
 

@@ -9,6 +9,7 @@
 #include "level/locations/locations_controller.h"
 #include "level/outcome/level_outcome.h"
 #include "level/outcome/screens_access.h"
+#include "level/shooting/move_controller.h"
 #include "level/shooting/touch_detector.h"
 #include "platform/data/resources.h"
 #include "platform/input/input.h"
@@ -106,7 +107,8 @@ void LevelStartController::Activate() {
 void LevelStartController::OnRestartLevel() {
     if (auto* touch = ManagerControllers::GetController<TouchDetector>()) touch->Deactivate();
     if (auto* locations = ManagerControllers::GetController<LocationsController>()) locations->Deactivate();
-    // MoveController and DrawWayController are deactivated here once path drawing exists.
+    if (auto* move = ManagerControllers::GetController<MoveController>()) move->Deactivate();
+    // DrawWayController is deactivated here once path drawing exists.
 }
 
 void LevelStartController::OnFrame() {

@@ -3,6 +3,8 @@
 #include "level/active/active_types.h"
 #include "level/cores/cores_types.h"
 #include "level/shooting/catapult.h"
+#include "level/shooting/cursor_controller.h"
+#include "level/shooting/move_controller.h"
 #include "level/shooting/shoot_controller.h"
 #include "level/shooting/shooting_starter.h"
 #include "level/shooting/side_controller.h"
@@ -41,6 +43,15 @@ void RegisterShootingTypes() {
             .Method("InteractableAllButtons", &SideController::InteractableAllButtons)
             .Method("ShowAllButtons", &SideController::ShowAllButtons);
         types.AddComponentType<ShootingStarter>("ShootingStarter");
+        types.AddComponentType<CursorController, ActiveObject>("CursorController")
+            .Field("Marker", &CursorController::Marker)
+            .Field("SpeedAnim", &CursorController::SpeedAnim)
+            .Field("frameDelay", &CursorController::frameDelay)
+            .Method("ShowCursor", &CursorController::ShowCursor)
+            .Method("HideCursor", &CursorController::HideCursor)
+            .Method("NextFrame", &CursorController::NextFrame);
+        types.AddComponentType<MoveController, ActiveObject>("MoveController")
+            .Field("DurationMove", &MoveController::DurationMove);
         return true;
     }();
     (void)registered;

@@ -1,6 +1,7 @@
 #include "screens/ingame/ingame_controller.h"
 
 #include "framework/core/kiv_engine.h"
+#include "level/active/i_draw_clearer.h"
 #include "level/active/manager_controllers.h"
 #include "level/outcome/level_start_controller.h"
 #include "screens/debriefing/debriefing_controller.h"
@@ -110,7 +111,7 @@ void InGameController::RestartHandler() {
 }
 
 void InGameController::ClearHandler() {
-    // The level's draw parent controller removes its last line here once line drawing exists.
+    if (auto* strokes = ManagerControllers::GetController<IDrawClearer>()) strokes->ClearLastDraw();
 }
 
 } // namespace Corvane

@@ -2,6 +2,8 @@
 
 #include "framework/core/kiv_engine.h"
 #include "framework/tasks/kiv_delayed.h"
+#include "level/active/i_draw_clearer.h"
+#include "level/active/manager_controllers.h"
 #include "screens/ingame/ingame_controller.h"
 #include "screens/lobby/played_level.h"
 #include "shell/game/menu.h"
@@ -51,6 +53,8 @@ void LobbyController::StartGameHandler() {
             hud->SetNextLevel(_levelNumber + 1);
             hud->Show();
             hud->ShowProgressBar(false).ShowClearButton(false).ShowRestartButton(true);
+            // A level with strokes to take back gets a working clear button.
+            if (ManagerControllers::GetController<IDrawClearer>()) hud->ShowClearButton(true);
         }
     }
     Hide();
