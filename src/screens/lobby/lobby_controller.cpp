@@ -3,6 +3,7 @@
 #include "framework/core/kiv_engine.h"
 #include "framework/tasks/kiv_delayed.h"
 #include "screens/ingame/ingame_controller.h"
+#include "screens/settings/settings_controller.h"
 #include "shell/game/menu.h"
 #include "shell/save/save_box_loader.h"
 
@@ -20,13 +21,15 @@ void LobbyController::Show() {
     if (auto* label = view->lblLevel.Get()) label->Object().SetActive(true);
     if (auto* back = view->backLevel.Get()) back->Object().SetActive(true);
     view->Show();
-    // The settings entry stays out of sight while the lobby is up.
-    if (UIButtonTrigger* settings = view->btnSettings.Get()) settings->Object().SetActive(false);
-    // Not cancelled by Hide: two shows within 3 s start the HUD twice, which is harmless.
-    Kivhold::Core::KivDelayed::Call(kStartDelay, [] {
+    // The lobby is the only way to the settings, so their button shows while it is up.
+    if (UIButtonTrigger* settings = view->btnSettings.Get()) settings->Object().SetActive(true);
+    // Not cancelled by Hide: two shows within 3 s start the HUD twice, which is harmless. Only
+    // opening the settings cancels them; closing the settings shows the lobby again.
+    std::erase_if(_startCalls, [](const auto& call) { return !call->IsPending(); });
+    _startCalls.push_back(Kivhold::Core::KivDelayed::Call(kStartDelay, [] {
         if (auto menu = Kivhold::Core::KivEngine::Get<Menu>())
             if (auto lobby = menu->GetController<LobbyController>()) lobby->StartGameHandler();
-    });
+    }));
 }
 
 void LobbyController::Hide() {
@@ -53,8 +56,14 @@ void LobbyController::StartGameHandler() {
 
 void LobbyController::SettingsHandler() {
     Hide();
-    // The settings screen comes later: it gets a next-callback that shows the lobby again, and
-    // is shown here.
+    for (const auto& call : _startCalls) call->Kill();
+    _startCalls.clear();
+    auto menu = Kivhold::Core::KivEngine::Get<Menu>();
+    if (auto settings = menu ? menu->GetController<SettingsController>() : nullptr)
+        settings->Open([] {
+            if (auto m = Kivhold::Core::KivEngine::Get<Menu>())
+                if (auto lobby = m->GetController<LobbyController>()) lobby->Show();
+        });
 }
 
 } // namespace Corvane

@@ -2,6 +2,7 @@
 
 #include "framework/cameras/kiv_camera_shake.h"
 #include "framework/core/core_types.h"
+#include "framework/fsm/kiv_fsm_agent.h"
 #include "framework/inject/kiv_abstract_bootstrapper.h"
 #include "framework/pools/pool_types.h"
 #include "level/camera/camera_types.h"
@@ -29,6 +30,7 @@
 #include "screens/ingame/ingame_types.h"
 #include "screens/lobby/lobby_types.h"
 #include "screens/popup/popup_types.h"
+#include "screens/settings/settings_types.h"
 #include "screens/preview/screen_preview.h"
 #include "screens/toolkit/toolkit_types.h"
 #include "screens/transition/transition_types.h"
@@ -53,6 +55,7 @@ void RegisterGameTypes() {
         Kivhold::Inject::RegisterInjectTypes();
         Kivhold::Pools::RegisterPoolTypes();
         Kivhold::Cameras::RegisterCameraTypes();
+        Kivhold::Fsm::RegisterFsmTypes();
         RegisterLevelFlowTypes();
         RegisterEffectTypes();
         RegisterRemoteConfigTypes();
@@ -67,6 +70,7 @@ void RegisterGameTypes() {
         RegisterDebriefingTypes();
         RegisterGameOverTypes();
         RegisterFlyingCoinsTypes();
+        RegisterSettingsTypes();
         RegisterAdsTypes();
         RegisterShootingTypes();
         RegisterCharacterTypes();
