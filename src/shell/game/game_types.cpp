@@ -31,6 +31,7 @@
 #include "screens/lobby/lobby_types.h"
 #include "screens/popup/popup_types.h"
 #include "screens/settings/settings_types.h"
+#include "screens/tutorials/tutorials_types.h"
 #include "screens/preview/screen_preview.h"
 #include "screens/toolkit/toolkit_types.h"
 #include "screens/transition/transition_types.h"
@@ -71,6 +72,7 @@ void RegisterGameTypes() {
         RegisterGameOverTypes();
         RegisterFlyingCoinsTypes();
         RegisterSettingsTypes();
+        RegisterScreenTutorialTypes();
         RegisterAdsTypes();
         RegisterShootingTypes();
         RegisterCharacterTypes();
