@@ -7,6 +7,7 @@
 #include "framework/pools/pool_types.h"
 #include "level/camera/camera_types.h"
 #include "level/characters/characters_types.h"
+#include "level/critters/critter_states.h"
 #include "level/locations/location_types.h"
 #include "level/outcome/outcome_types.h"
 #include "level/tutorials/tutorials_types.h"
@@ -81,6 +82,7 @@ void RegisterGameTypes() {
         RegisterTargetTypes();
         RegisterOutcomeTypes();
         RegisterTutorialTypes();
+        RegisterCritterTypes();
 
         auto& types = platform::TypeRegistry::Global();
         types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},
