@@ -103,7 +103,7 @@ void Speaker(Canvas& canvas, const Rect& r, bool on, Color color) {
     const Placer at{r, 0.0f};
     Quad(canvas, at(-0.45f, -0.15f), at(-0.25f, -0.15f), at(-0.25f, 0.15f), at(-0.45f, 0.15f), color);
     Quad(canvas, at(-0.25f, -0.15f), at(0.0f, -0.4f), at(0.0f, 0.4f), at(-0.25f, 0.15f), color);
-    if (!on) return StrikeOut(canvas, {r.x + r.width * 0.05f, r.y + r.height * 0.3f, r.width, r.height}, color);
+    if (!on) return StrikeOut(canvas, r, color);
     const Vector2 c{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
     const float unit = std::min(r.width, r.height);
     canvas.FillRing(c, unit * 0.22f, unit * 0.15f, color, -45.0f, 90.0f);
@@ -116,7 +116,7 @@ void Phone(Canvas& canvas, const Rect& r, bool on, Color color) {
     canvas.FillRoundedRect(body, unit * 0.07f, color);
     canvas.FillRect({body.x + unit * 0.06f, body.y + unit * 0.12f, body.width - unit * 0.12f, body.height - unit * 0.24f},
                     Shade(color, 0.55f));
-    if (!on) return StrikeOut(canvas, {r.x + r.width * 0.1f, r.y, r.width, r.height}, color);
+    if (!on) return StrikeOut(canvas, r, color);
     // Buzz marks on both sides.
     for (float side : {-1.0f, 1.0f})
         for (float dy : {-0.14f, 0.14f})
