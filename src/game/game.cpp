@@ -7,6 +7,8 @@
 #include "framework/core/kiv_engine.h"
 #include "framework/inject/kiv_inject.h"
 #include "framework/pools/kiv_pool_loader_system.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/components/audio_service.h"
 #include "platform/base/culture.h"
 #include "platform/base/format.h"
 #include "platform/base/number_text.h"
@@ -16,7 +18,7 @@
 #include "platform/storage/storage_error.h"
 #include "monetisation/remote_config/config_id.h"
 #include "monetisation/remote_config/remote_config.h"
-#include "game/game_template.h"
+#include "shell/game/game_template.h"
 #include "game/gameplay.h"
 #include "shell/game/menu.h"
 #include "shell/level/level_loader.h"
@@ -30,6 +32,8 @@
 #include "screens/lobby/lobby_controller.h"
 #include "screens/popup/pause_controller.h"
 #include "screens/popup/popup_notify_controller.h"
+#include "screens/rate_us/rate_us_controller.h"
+#include "screens/settings/settings_controller.h"
 #include "screens/toolkit/resize_screen_handler.h"
 #include "screens/transition/transition_controller.h"
 
@@ -86,6 +90,7 @@ void Game::OnFirstFrame() {
         }
     }
     ResetResumeLocation();
+    ApplySoundSetting();
     Kivhold::Inject::KivInject::InjectMono(this);
 
     A::verbosity = verbosity;
@@ -119,7 +124,9 @@ void Game::OnFirstFrame() {
     menu->Create<GameOverController>();
     menu->Create<PopupNotifyController>();
     menu->Create<PauseController>();
-    // Leaderboard, flying labels, settings and rate-us follow here, in that order.
+    // The leaderboard and flying labels go here, before the settings, once they exist.
+    menu->Create<SettingsController>();
+    menu->Create<RateUsController>();
     transition->ShowImmediately();
 
     PreloadPools();
@@ -141,6 +148,16 @@ void Game::ResetResumeLocation() {
     SaveBox box = SaveBoxLoader::Load();
     box.indLocation = 0;
     SaveBoxLoader::Write(box);  // a failed write is reported by the store, which retries later
+}
+
+platform::AudioMixer& Game::audioMixer() {
+    platform::World* world = GetWorld();
+    return platform::AudioService::DeviceFor(world ? *world : platform::World::Current()).Mixer();
+}
+
+void Game::ApplySoundSetting() {
+    // A player who switched sound off stays muted after a restart.
+    audioMixer().SetParameter(platform::AudioMixer::kVolume, SettingsController::VolumeFor(SaveBoxLoader::Load().enableSounds));
 }
 
 void Game::PreloadPools() {

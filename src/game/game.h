@@ -10,6 +10,7 @@
 #include "framework/inject/i_inject_container.h"
 #include "framework/inject/inject_attribute.h"
 #include "framework/inject/kiv_abstract_bootstrapper.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/data/asset_ref.h"
 #include "platform/render/components/camera_component.h"
 #include "platform/scene/handle.h"
@@ -23,7 +24,7 @@ namespace Corvane {
 
 class Game : public Kivhold::Inject::KivAbstractBootstrapper {
 public:
-    // Authored, in this order. The audio mixer joins with the settings screen that uses it.
+    // Authored, in this order. The audio mixer is the world's sound device's, not authored.
     platform::AssetRef<BuildVersion> buildVersion;
     platform::Handle<platform::CameraComponent> mainCamera;  // carries the camera shake
     bool Clear = false;  // erase every stored preference at start
@@ -50,6 +51,9 @@ public:
 
     void Configure(Kivhold::Inject::IInjectContainer& aContainer) override;
 
+    // The mixer whose "Volume" the sound setting sets: the one every sound of the game goes through.
+    platform::AudioMixer& audioMixer();
+
     // Subscribed to the FPS monitor's critical-frame-rate event.
     void CriticalFpsHandler(float aFps);
     // Subscribed to the remote configuration's update event; runs at most once per start.
@@ -62,6 +66,7 @@ protected:
 
 private:
     void ResetResumeLocation();
+    void ApplySoundSetting();
     void PreloadPools();
     void OnPoolsLoaded();
     int FirstLevelIndex();

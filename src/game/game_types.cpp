@@ -2,10 +2,12 @@
 
 #include "framework/cameras/kiv_camera_shake.h"
 #include "framework/core/core_types.h"
+#include "framework/fsm/kiv_fsm_agent.h"
 #include "framework/inject/kiv_abstract_bootstrapper.h"
 #include "framework/pools/pool_types.h"
 #include "level/camera/camera_types.h"
 #include "level/characters/characters_types.h"
+#include "level/critters/critter_states.h"
 #include "level/locations/location_types.h"
 #include "level/outcome/outcome_types.h"
 #include "level/tutorials/tutorials_types.h"
@@ -30,6 +32,8 @@
 #include "screens/ingame/ingame_types.h"
 #include "screens/lobby/lobby_types.h"
 #include "screens/popup/popup_types.h"
+#include "screens/settings/settings_types.h"
+#include "screens/tutorials/tutorials_types.h"
 #include "screens/preview/screen_preview.h"
 #include "screens/toolkit/toolkit_types.h"
 #include "screens/transition/transition_types.h"
@@ -56,6 +60,7 @@ void RegisterGameTypes() {
         Kivhold::Inject::RegisterInjectTypes();
         Kivhold::Pools::RegisterPoolTypes();
         Kivhold::Cameras::RegisterCameraTypes();
+        Kivhold::Fsm::RegisterFsmTypes();
         RegisterLevelFlowTypes();
         RegisterEffectTypes();
         RegisterRemoteConfigTypes();
@@ -70,6 +75,8 @@ void RegisterGameTypes() {
         RegisterDebriefingTypes();
         RegisterGameOverTypes();
         RegisterFlyingCoinsTypes();
+        RegisterSettingsTypes();
+        RegisterScreenTutorialTypes();
         RegisterAdsTypes();
         RegisterShootingTypes();
         RegisterCharacterTypes();
@@ -81,6 +88,7 @@ void RegisterGameTypes() {
         RegisterHazardsTypes();
         RegisterAirballsTypes();
         RegisterDrawingTypes();
+        RegisterCritterTypes();
 
         auto& types = platform::TypeRegistry::Global();
         types.AddEnum<Verbosity>("Verbosity", {{Verbosity::None, "None"},

@@ -10,6 +10,7 @@
 #include "platform/data/prefab.h"
 #include "platform/data/resources.h"
 #include "platform/scene/asset.h"
+#include "platform/scene/component.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/type_registry.h"
@@ -80,7 +81,22 @@ std::shared_ptr<Asset> ReadAssetDocument(Resources& resources, const Json& docum
     return issues.Empty() ? asset : nullptr;
 }
 
+std::map<std::type_index, std::vector<ComponentValueCheck>>& ComponentChecks() {
+    static std::map<std::type_index, std::vector<ComponentValueCheck>> checks;
+    return checks;
+}
+
 } // namespace
+
+void AddComponentValueCheck(const std::type_info& type, ComponentValueCheck check) {
+    ComponentChecks()[type].push_back(std::move(check));
+}
+
+void RunComponentValueChecks(const Component& component, const std::string& path, IssueList& issues) {
+    auto checks = ComponentChecks().find(typeid(component));
+    if (checks == ComponentChecks().end()) return;
+    for (const ComponentValueCheck& check : checks->second) check(component, path, issues);
+}
 
 void AddAssetValueCheck(const std::type_info& type, AssetValueCheck check) {
     ValueChecks()[type].push_back(std::move(check));

@@ -16,6 +16,7 @@
 namespace platform {
 
 class Asset;
+class Component;
 class Resources;
 class Scene;
 class SceneObject;
@@ -44,6 +45,13 @@ void BuildSceneFromFile(Scene& scene, Resources& resources, std::string_view fil
 // by JSON path. Registered with the type.
 using AssetValueCheck = std::function<void(const Asset& asset, IssueList& issues)>;
 void AddAssetValueCheck(const std::type_info& type, AssetValueCheck check);
+
+// The same for a component type's authored values in scene and prefab files (a view needs its
+// widgets): run on every component of exactly that type the file adds, after all its fields
+// and references are read, with the component's JSON path.
+using ComponentValueCheck = std::function<void(const Component& component, const std::string& path, IssueList& issues)>;
+void AddComponentValueCheck(const std::type_info& type, ComponentValueCheck check);
+void RunComponentValueChecks(const Component& component, const std::string& path, IssueList& issues);
 
 // A prefab or asset file: what the store makes of a ".json" resource.
 std::shared_ptr<Asset> ReadResourceText(Resources& resources, const std::string& shownName, std::string_view text);

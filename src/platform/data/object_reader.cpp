@@ -1,5 +1,7 @@
 #include "platform/data/object_reader.h"
 
+#include "platform/data/data_files.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -267,7 +269,10 @@ void ObjectReader::ReadOverride(SceneObject& root, const ObjectIds& inner, const
 }
 
 void ObjectReader::ReadFields() {
+    // Checks see the references of the whole file, so they run once every field is read.
+    std::vector<const PendingFields*> added;
     for (const PendingFields& pending : pending_) {
+        if (!pending.isOverride) added.push_back(&pending);
         if (pending.isOverride) {
             ReadFieldsOf(static_cast<void*>(pending.component), pending.component->Type(), *pending.json, pending.path,
                          {"object", "component", "enabled"});
@@ -276,6 +281,7 @@ void ObjectReader::ReadFields() {
                          {"type", "enabled"});
         }
     }
+    for (const PendingFields* pending : added) RunComponentValueChecks(*pending->component, pending->path, issues_);
     pending_.clear();
 }
 

@@ -67,6 +67,64 @@ void Hand(Canvas& canvas, const Rect& r, float degrees, Color color) {
     Quad(canvas, at(0.35f, -0.2f), at(0.5f, -0.05f), at(0.42f, 0.08f), at(0.3f, -0.05f), color);
 }
 
+void Cross(Canvas& canvas, const Rect& r, Color color) {
+    const Placer at{r, 45.0f};
+    Quad(canvas, at(-0.5f, -0.1f), at(0.5f, -0.1f), at(0.5f, 0.1f), at(-0.5f, 0.1f), color);
+    Quad(canvas, at(-0.1f, -0.5f), at(0.1f, -0.5f), at(0.1f, 0.5f), at(-0.1f, 0.5f), color);
+}
+
+// A smaller cross over the lower right of r: what is off is struck out.
+void StrikeOut(Canvas& canvas, const Rect& r, Color color) {
+    Cross(canvas, {r.x + r.width * 0.6f, r.y, r.width * 0.4f, r.height * 0.4f}, color);
+}
+
+void Face(Canvas& canvas, const Rect& r, float mood, Color color) {
+    const Vector2 c = r.Center();
+    const float radius = std::min(r.width, r.height) * 0.5f;
+    const Color ink = Shade(color, 0.3f);
+    canvas.FillCircle(c, radius, color);
+    const float eyeY = c.y + radius * 0.22f;
+    canvas.FillCircle({c.x - radius * 0.35f, eyeY}, radius * 0.12f, ink);
+    canvas.FillCircle({c.x + radius * 0.35f, eyeY}, radius * 0.12f, ink);
+    if (mood >= 2.0f) {
+        // An open grin: the lower half of a disc.
+        canvas.FillRing({c.x, c.y - radius * 0.1f}, radius * 0.55f, 0.0f, ink, 180.0f, 180.0f);
+    } else if (mood > 0.0f) {
+        const float sweep = 100.0f + 40.0f * std::min(mood, 1.5f);
+        canvas.FillRing({c.x, c.y}, radius * 0.6f, radius * 0.48f, ink, 270.0f - sweep * 0.5f, sweep);
+    } else if (mood < 0.0f) {
+        canvas.FillRing({c.x, c.y - radius * 0.75f}, radius * 0.5f, radius * 0.38f, ink, 50.0f, 80.0f);
+    } else {
+        canvas.FillRect({c.x - radius * 0.35f, c.y - radius * 0.4f, radius * 0.7f, radius * 0.12f}, ink);
+    }
+}
+
+void Speaker(Canvas& canvas, const Rect& r, bool on, Color color) {
+    const Placer at{r, 0.0f};
+    Quad(canvas, at(-0.45f, -0.15f), at(-0.25f, -0.15f), at(-0.25f, 0.15f), at(-0.45f, 0.15f), color);
+    Quad(canvas, at(-0.25f, -0.15f), at(0.0f, -0.4f), at(0.0f, 0.4f), at(-0.25f, 0.15f), color);
+    if (!on) return StrikeOut(canvas, r, color);
+    const Vector2 c{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    const float unit = std::min(r.width, r.height);
+    canvas.FillRing(c, unit * 0.22f, unit * 0.15f, color, -45.0f, 90.0f);
+    canvas.FillRing(c, unit * 0.42f, unit * 0.35f, color, -45.0f, 90.0f);
+}
+
+void Phone(Canvas& canvas, const Rect& r, bool on, Color color) {
+    const float unit = std::min(r.width, r.height);
+    const Rect body{r.Center().x - unit * 0.2f, r.Center().y - unit * 0.38f, unit * 0.4f, unit * 0.76f};
+    canvas.FillRoundedRect(body, unit * 0.07f, color);
+    canvas.FillRect({body.x + unit * 0.06f, body.y + unit * 0.12f, body.width - unit * 0.12f, body.height - unit * 0.24f},
+                    Shade(color, 0.55f));
+    if (!on) return StrikeOut(canvas, r, color);
+    // Buzz marks on both sides.
+    for (float side : {-1.0f, 1.0f})
+        for (float dy : {-0.14f, 0.14f})
+            canvas.FillRect({r.Center().x + side * unit * 0.3f - unit * 0.03f, r.Center().y + dy * unit - unit * 0.08f,
+                             unit * 0.06f, unit * 0.16f},
+                            color);
+}
+
 } // namespace
 
 void PaintShape(Canvas& canvas, const SpriteShape& shape, const Rect& r, Color color, float pixelsPerUnit,
@@ -95,6 +153,10 @@ void PaintShape(Canvas& canvas, const SpriteShape& shape, const Rect& r, Color c
         case ShapeKind::Star: Star(canvas, r, std::max(3, shape.points), color); break;
         case ShapeKind::Coin: Coin(canvas, r, color); break;
         case ShapeKind::Hand: Hand(canvas, r, shape.rotation, color); break;
+        case ShapeKind::Face: Face(canvas, r, shape.mood, color); break;
+        case ShapeKind::Speaker: Speaker(canvas, r, shape.on, color); break;
+        case ShapeKind::Phone: Phone(canvas, r, shape.on, color); break;
+        case ShapeKind::Cross: Cross(canvas, r, color); break;
         case ShapeKind::Ring: break;
     }
 

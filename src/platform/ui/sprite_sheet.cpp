@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-constexpr std::array<std::pair<ShapeKind, std::string_view>, 9> kKinds{{
+constexpr std::array<std::pair<ShapeKind, std::string_view>, 13> kKinds{{
     {ShapeKind::Rect, "Rect"},
     {ShapeKind::RoundedRect, "RoundedRect"},
     {ShapeKind::SlicedRect, "SlicedRect"},
@@ -19,6 +19,10 @@ constexpr std::array<std::pair<ShapeKind, std::string_view>, 9> kKinds{{
     {ShapeKind::Star, "Star"},
     {ShapeKind::Coin, "Coin"},
     {ShapeKind::Hand, "Hand"},
+    {ShapeKind::Face, "Face"},
+    {ShapeKind::Speaker, "Speaker"},
+    {ShapeKind::Phone, "Phone"},
+    {ShapeKind::Cross, "Cross"},
 }};
 
 std::map<std::string, std::shared_ptr<const SpriteSheet>, std::less<>>& Registered() {
@@ -108,6 +112,17 @@ const SpriteSheet& SpriteSheet::Builtin() {
         shapes.push_back({"hand", ShapeKind::Hand});
         shapes.push_back({"button", ShapeKind::SlicedRect, 24.0f});
         shapes.push_back({"panel", ShapeKind::SlicedRect, 40.0f});
+        // The settings' icons and the rating smileys.
+        shapes.push_back({.name = "speaker", .kind = ShapeKind::Speaker});
+        shapes.push_back({.name = "speaker_off", .kind = ShapeKind::Speaker, .on = false});
+        shapes.push_back({.name = "vibro", .kind = ShapeKind::Phone});
+        shapes.push_back({.name = "vibro_off", .kind = ShapeKind::Phone, .on = false});
+        shapes.push_back({.name = "cross", .kind = ShapeKind::Cross});
+        shapes.push_back({.name = "face_sad", .kind = ShapeKind::Face, .mood = -1.0f});
+        shapes.push_back({.name = "face_meh", .kind = ShapeKind::Face, .mood = 0.0f});
+        shapes.push_back({.name = "face_smile", .kind = ShapeKind::Face, .mood = 1.0f});
+        shapes.push_back({.name = "face_happy", .kind = ShapeKind::Face, .mood = 1.5f});
+        shapes.push_back({.name = "face_love", .kind = ShapeKind::Face, .mood = 2.0f});
         return SpriteSheet("Shapes", std::move(shapes));
     }();
     return sheet;

@@ -13,7 +13,7 @@
 
 namespace platform {
 
-enum class ShapeKind { Rect, RoundedRect, SlicedRect, Circle, Ring, Arrow, Star, Coin, Hand };
+enum class ShapeKind { Rect, RoundedRect, SlicedRect, Circle, Ring, Arrow, Star, Coin, Hand, Face, Speaker, Phone, Cross };
 
 struct SpriteShape {
     std::string name;
@@ -25,6 +25,10 @@ struct SpriteShape {
     float thickness = 0.25f;
     // Star: how many points.
     int points = 5;
+    // Face: the mouth's mood, -1 a frown, 0 straight, 1 a smile, 2 an open grin.
+    float mood = 0.0f;
+    // Speaker and Phone: false draws them struck out.
+    bool on = true;
     // Arrow and Hand: degrees counter-clockwise from pointing right (arrow) or up (hand).
     float rotation = 0.0f;
 };

@@ -6,6 +6,7 @@
 #include "level/active/manager_controllers.h"
 #include "screens/ingame/ingame_controller.h"
 #include "screens/lobby/played_level.h"
+#include "screens/settings/settings_controller.h"
 #include "shell/game/menu.h"
 #include "shell/save/save_box_loader.h"
 
@@ -27,13 +28,15 @@ void LobbyController::Show() {
     if (auto menu = Kivhold::Core::KivEngine::Get<Menu>())
         if (auto hud = menu->GetController<InGameController>()) hud->Hide();
     view->Show();
-    // The settings entry stays out of sight while the lobby is up.
-    if (UIButtonTrigger* settings = view->btnSettings.Get()) settings->Object().SetActive(false);
-    // Not cancelled by Hide: two shows within 3 s start the HUD twice, which is harmless.
-    Kivhold::Core::KivDelayed::Call(kStartDelay, [] {
+    // The lobby is the only way to the settings, so their button shows while it is up.
+    if (UIButtonTrigger* settings = view->btnSettings.Get()) settings->Object().SetActive(true);
+    // Not cancelled by Hide: two shows within 3 s start the HUD twice, which is harmless. Only
+    // opening the settings cancels them; closing the settings shows the lobby again.
+    std::erase_if(_startCalls, [](const auto& call) { return !call->IsPending(); });
+    _startCalls.push_back(Kivhold::Core::KivDelayed::Call(kStartDelay, [] {
         if (auto menu = Kivhold::Core::KivEngine::Get<Menu>())
             if (auto lobby = menu->GetController<LobbyController>()) lobby->StartGameHandler();
-    });
+    }));
 }
 
 void LobbyController::Hide() {
@@ -62,8 +65,14 @@ void LobbyController::StartGameHandler() {
 
 void LobbyController::SettingsHandler() {
     Hide();
-    // The settings screen comes later: it gets a next-callback that shows the lobby again, and
-    // is shown here.
+    for (const auto& call : _startCalls) call->Kill();
+    _startCalls.clear();
+    auto menu = Kivhold::Core::KivEngine::Get<Menu>();
+    if (auto settings = menu ? menu->GetController<SettingsController>() : nullptr)
+        settings->Open([] {
+            if (auto m = Kivhold::Core::KivEngine::Get<Menu>())
+                if (auto lobby = m->GetController<LobbyController>()) lobby->Show();
+        });
 }
 
 } // namespace Corvane

@@ -1,5 +1,9 @@
 #pragma once
 // Greets every level with its number and hands over to the HUD by itself 3 s later.
+#include <memory>
+#include <vector>
+
+#include "framework/tasks/delayed_call.h"
 #include "screens/lobby/lobby_view.h"
 #include "shell/game/screen_controller.h"
 #include "shell/level/level_manager.h"
@@ -30,6 +34,8 @@ public:
 
 private:
     int _levelNumber = 1;
+    SaveBox _saveBox;
+    std::vector<std::shared_ptr<Kivhold::Core::DelayedCall>> _startCalls;  // automatic starts still pending
     bool _isHasHandlers = false;
 };
 

@@ -23,7 +23,7 @@ TEST_F(LobbyTest, GreetsWithTheLevelAndHandsOverToTheHudAfterThreeSeconds) {
     Corvane::SaveBoxLoader::Write(box);
     lobby.Show();
     EXPECT_EQ(view.lblLevel.Get()->Text(), "Level 0");
-    EXPECT_FALSE(view.btnSettings.Get()->Object().ActiveSelf()) << "no settings entry while the lobby is up";
+    EXPECT_TRUE(view.btnSettings.Get()->Object().ActiveSelf()) << "the only way to the settings shows while the lobby is up";
     const float restY = view.top.Get()->GetTransform().LocalPosition().y;
     Run(0.6f);
     EXPECT_LT(view.top.Get()->GetTransform().LocalPosition().y, restY) << "slid in from above";
