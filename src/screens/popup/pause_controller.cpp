@@ -8,6 +8,7 @@
 #include "screens/debriefing/debriefing_controller.h"
 #include "screens/gameover/gameover_controller.h"
 #include "screens/ingame/ingame_controller.h"
+#include "screens/settings/settings_controller.h"
 #include "screens/transition/transition_controller.h"
 #include "shell/game/menu.h"
 #include "shell/game/quit_request.h"
@@ -29,6 +30,7 @@ void PauseController::AddedToEngine() {
     ScreenController::AddedToEngine();
     if (PauseView* view = View()) {
         view->EventResume.Add(this, &PauseController::ResumeHandler);
+        view->EventSettings.Add(this, &PauseController::SettingsHandler);
         view->EventRestart.Add(this, &PauseController::RestartHandler);
         view->EventQuit.Add(this, &PauseController::QuitHandler);
     }
@@ -38,6 +40,7 @@ void PauseController::RemovedFromEngine() {
     if (_isShown) Hide();
     if (PauseView* view = View()) {
         view->EventResume.Remove(this, &PauseController::ResumeHandler);
+        view->EventSettings.Remove(this, &PauseController::SettingsHandler);
         view->EventRestart.Remove(this, &PauseController::RestartHandler);
         view->EventQuit.Remove(this, &PauseController::QuitHandler);
     }
@@ -76,6 +79,17 @@ void PauseController::Hide() {
 }
 
 void PauseController::ResumeHandler() { Hide(); }
+
+void PauseController::SettingsHandler() {
+    auto menu = Kivhold::Core::KivEngine::Get<Menu>();
+    auto settings = menu ? menu->GetController<SettingsController>() : nullptr;
+    if (!settings) return;
+    Hide();
+    settings->Open([] {
+        auto again = Kivhold::Core::KivEngine::Get<Menu>();
+        if (auto pause = again ? again->GetController<PauseController>() : nullptr; pause && pause->CanPause()) pause->Show();
+    });
+}
 
 void PauseController::RestartHandler() {
     Hide();

@@ -32,6 +32,9 @@ public:
     bool CanPause() const;
 
     void ResumeHandler();
+    // The settings open over the level with time running (every level waits for its player);
+    // closing them brings the popup back.
+    void SettingsHandler();
     void RestartHandler();
     void QuitHandler();
 

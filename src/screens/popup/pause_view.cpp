@@ -5,9 +5,10 @@ namespace Corvane {
 void PauseView::Subscribe(bool aValue) {
     if (aValue == _isHasHandlers) return;
     _isHasHandlers = aValue;
-    UIButtonTrigger* buttons[] = {btnResume.Get(), btnRestart.Get(), btnQuit.Get()};
-    void (PauseView::*handlers[])() = {&PauseView::ResumeClicked, &PauseView::RestartClicked, &PauseView::QuitClicked};
-    for (int i = 0; i < 3; ++i) {
+    UIButtonTrigger* buttons[] = {btnResume.Get(), btnSettings.Get(), btnRestart.Get(), btnQuit.Get()};
+    void (PauseView::*handlers[])() = {&PauseView::ResumeClicked, &PauseView::SettingsClicked, &PauseView::RestartClicked,
+                                       &PauseView::QuitClicked};
+    for (int i = 0; i < 4; ++i) {
         if (!buttons[i]) continue;
         if (aValue)
             buttons[i]->EventClick.Add(this, handlers[i]);

@@ -17,6 +17,7 @@ void RegisterPopupTypes() {
         platform::TypeRegistry::Global()
             .AddComponentType<PauseView, UIElement>("PauseView")
             .Field("btnResume", &PauseView::btnResume)
+            .Field("btnSettings", &PauseView::btnSettings)
             .Field("btnRestart", &PauseView::btnRestart)
             .Field("btnQuit", &PauseView::btnQuit);
         return true;

@@ -9,6 +9,7 @@
 #include "screens/debriefing/debriefing_controller.h"
 #include "screens/gameover/gameover_controller.h"
 #include "screens/popup/pause_controller.h"
+#include "screens/settings/settings_controller.h"
 #include "shell/game/quit_request.h"
 
 namespace {
@@ -75,6 +76,18 @@ TEST_F(PauseTest, RestartResumesAndReloadsTheLevelBehindTheCover) {
     ASSERT_TRUE(RunUntil([&] { return Cover().Object().ActiveSelf(); }));
     ASSERT_TRUE(RunUntil([&] { return Loaded("Level_0") && !Cover().Object().ActiveSelf(); }));
     EXPECT_EQ(game->LevelManager->ScenesHistory().size(), 2u) << "loaded once more";
+}
+
+TEST_F(PauseTest, SettingsOpenFromThePopupAndClosingThemBringsItBack) {
+    Escape();
+    ASSERT_TRUE(Shown());
+    Tap(*pause.View()->btnSettings.Get());
+    auto& settings = Controller<Corvane::SettingsController>();
+    ASSERT_TRUE(RunUntil([&] { return settings.View()->Object().ActiveSelf(); }));
+    EXPECT_FALSE(Shown()) << "the settings take the popup's place";
+    Tap(*settings.View()->btnClose.Get());
+    ASSERT_TRUE(RunUntil([&] { return Shown(); })) << "closing the settings comes back to the popup";
+    EXPECT_EQ(world.GetTime().TimeScale(), 0.0f);
 }
 
 TEST_F(PauseTest, QuitSavesAndAsksTheApplicationToEnd) {
