@@ -5,11 +5,13 @@
 #include "monetisation/publisher/stellox_localization_text.h"
 #include "platform/scene/type_registry.h"
 #include "platform/ui/rich_label.h"
+#include "platform/ui/ui_types.h"
 
 namespace Corvane {
 
 void RegisterPublisherTypes() {
     static const bool registered = [] {
+        platform::RegisterUiComponentTypes();
         auto& types = platform::TypeRegistry::Global();
         types.AddAssetType<StelloxConfig>("StelloxConfig")
             .Field("gameId", &StelloxConfig::gameId)
