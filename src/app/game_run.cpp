@@ -1,3 +1,4 @@
+#include "monetisation/publisher/stellox_localization.h"
 #include "app/game_run.h"
 
 #include <atomic>
@@ -192,6 +193,7 @@ int RunGame(const Options& options) {
     platform::AddAudioLoaders(resources);
     Corvane::RegisterGameTypes();  // before any data file is read
     Corvane::Game::SetStartLevel(options.level);
+    if (options.language) Corvane::StelloxLocalization::SetDeviceLanguage(Corvane::LanguageOfColumn(*options.language));
     try {
         platform::BuildList list = platform::BuildList::Read(resources);
         platform::AddBuildListScenes(world.Scenes(), resources, list);
