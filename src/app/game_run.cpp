@@ -1,4 +1,5 @@
 #include "monetisation/publisher/stellox_localization.h"
+#include "platform/render/font.h"
 #include "app/game_run.h"
 
 #include <atomic>
@@ -190,6 +191,7 @@ int RunGame(const Options& options) {
     }
 
     platform::Resources resources(*assets);
+    platform::Font::SetFontFolder((*assets / "fonts").string());  // the fonts ship with the game
     platform::AddAudioLoaders(resources);
     Corvane::RegisterGameTypes();  // before any data file is read
     Corvane::Game::SetStartLevel(options.level);
