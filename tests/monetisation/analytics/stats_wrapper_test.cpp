@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "monetisation/ads/ad_wrapper.h"
+#include "monetisation/ads/ads_types.h"
 #include "monetisation/analytics/analytics_types.h"
 #include "monetisation/analytics/stellox_adapter.h"
 #include "monetisation/publisher/publisher_types.h"
@@ -149,6 +150,17 @@ TEST_F(StatsWrapperTest, AnAdapterIsFoundByIdAndATypeThatIsNoAdapterIsRefused) {
     LogCapture log;
     StatsWrapper::Register<NotAnAdapter>();
     EXPECT_THAT(log.Messages(platform::LogKind::Assert), ElementsAre(HasSubstr("not implements the IAdapter interface.")));
+}
+
+TEST_F(StatsWrapperTest, AnAppliedDocumentPacesTheInterstitials) {
+    Corvane::RegisterAdsTypes();
+    world->CreateObject("Ads").Add<Corvane::AdWrapper>();
+    EXPECT_EQ(Corvane::AdWrapper::DelayBetweenInterstitials(), 25.0f);
+    Corvane::StelloxRemoteConfig::Apply(publisher_test::Document("x", 50));
+    EXPECT_TRUE(Corvane::AdWrapper::IsUseDelayBetweenInterstitials());
+    EXPECT_EQ(Corvane::AdWrapper::DelayBetweenInterstitials(), 50.0f);
+    Corvane::StelloxRemoteConfig::Apply(publisher_test::Document("x", 0));
+    EXPECT_FALSE(Corvane::AdWrapper::IsUseDelayBetweenInterstitials());
 }
 
 } // namespace
