@@ -133,6 +133,7 @@ void AdWrapper::OnAppPause(bool aPaused) {
 }
 
 void AdWrapper::Reset() {
+    EventReady().Clear();  // a new run's subscribers only
     State& s = S();
     s.isReady = false;
     s.instance = nullptr;
