@@ -1,3 +1,5 @@
+#include "monetisation/publisher/stellox_localization.h"
+#include "platform/render/font.h"
 #include "app/game_run.h"
 #include "shell/game/quit_request.h"
 
@@ -193,9 +195,11 @@ int RunGame(const Options& options) {
     }
 
     platform::Resources resources(*assets);
+    platform::Font::SetFontFolder((*assets / "fonts").string());  // the fonts ship with the game
     platform::AddAudioLoaders(resources);
     Corvane::RegisterGameTypes();  // before any data file is read
     Corvane::Game::SetStartLevel(options.level);
+    if (options.language) Corvane::StelloxLocalization::SetDeviceLanguage(Corvane::LanguageOfColumn(*options.language));
     try {
         platform::BuildList list = platform::BuildList::Read(resources);
         platform::AddBuildListScenes(world.Scenes(), resources, list);

@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -59,6 +60,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.levels = ParseNumber<int>(arg, value());
             if (*options.levels < 1) throw std::invalid_argument("--levels: at least 1");
         }
+        else if (arg == "--language") {
+            // The column codes of the publisher's texts, which are not all ISO codes ("jp", "sp").
+            static const char* const kCodes[] = {"ar", "de", "en", "fr", "hi", "it", "jp", "ko", "pt", "ru", "sp", "tr", "zh"};
+            const std::string& code = value();
+            if (std::find(std::begin(kCodes), std::end(kCodes), code) == std::end(kCodes))
+                throw std::invalid_argument("--language: '" + code + "' is none of ar, de, en, fr, hi, it, jp, ko, pt, ru, sp, tr, zh");
+            options.language = code;
+        }
         else if (arg == "--help" || arg == "-h") options.help = true;
         else throw std::invalid_argument("unknown option '" + arg + "'");
     }
@@ -77,6 +86,7 @@ std::string UsageText() {
            "  --headless         no window and no sound\n"
            "  --frames N         stop after N frames\n"
            "  --data-dir DIR     persistent data folder (preferences, device id)\n"
+           "  --language CODE    show the texts in this language: ar, de, en, fr, hi, it, jp, ko, pt, ru, sp, tr, zh\n"
            "  --seed N           seed of the random source (default: from the clock)\n"
            "  --clear            erase the saved progress at start\n"
            "  --scene NAME       also load the build-list scene NAME (e.g. Demo) over the boot scene\n"

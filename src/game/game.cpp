@@ -24,6 +24,7 @@
 #include "shell/level/level_loader.h"
 #include "shell/save/save_box_loader.h"
 #include "monetisation/ads/ad_wrapper.h"
+#include "monetisation/analytics/stats_wrapper.h"
 #include "screens/debriefing/debriefing_controller.h"
 #include "screens/flying_coins/flying_coins_controller.h"
 #include "screens/fps/fps_monitor.h"
@@ -180,7 +181,7 @@ void Game::OnPoolsLoaded() {
             if (auto transition = menu->GetController<TransitionController>()) transition->Hide();
     });
     LevelManager->LoadLevel(FirstLevelIndex());
-    // StatsWrapper::GameStarted() follows here once analytics exist.
+    StatsWrapper::GameStarted();
 }
 
 int Game::FirstLevelIndex() {

@@ -25,6 +25,8 @@
 #include "platform/ui/ui_types.h"
 #include "platform/scene/type_registry.h"
 #include "monetisation/ads/ads_types.h"
+#include "monetisation/analytics/analytics_types.h"
+#include "monetisation/publisher/publisher_types.h"
 #include "screens/debriefing/debriefing_types.h"
 #include "screens/flying_coins/flying_coins_types.h"
 #include "screens/fps/fps_types.h"
@@ -64,6 +66,8 @@ void RegisterGameTypes() {
         RegisterLevelFlowTypes();
         RegisterEffectTypes();
         RegisterRemoteConfigTypes();
+        RegisterAnalyticsTypes();
+        RegisterPublisherTypes();
         RegisterUtilsTypes();
         RegisterToolkitTypes();
         RegisterTransitionTypes();

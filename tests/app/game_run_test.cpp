@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -293,6 +295,22 @@ TEST(GameRun, AShippedSolutionReplaysAsItIs) {
                                       "/assets/levels/Level03.solution.json' --data-dir '" + data.Path().string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Replay: the level was won"), std::string::npos) << run.output;
+}
+
+TEST(GameRun, AHeadlessRunTellsThePublishersPlugInOfTheStartTheLevelAndTheFrameRate) {
+    storage_test::TempFolder data;
+    GameOutput run = RunGame(kAssets, "--headless --frames 1500 --data-dir '" + data.Path().string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> events;
+    std::istringstream record(data.Read("plugin_calls.jsonl"));
+    for (std::string line; std::getline(record, line);) {
+        const nlohmann::json call = nlohmann::json::parse(line);
+        if (call.value("method", "") == "SendEvent") events.push_back(call["args"][0].get<std::string>());
+    }
+    ASSERT_GE(events.size(), 3u) << data.Read("plugin_calls.jsonl");
+    EXPECT_EQ(events[0], "app_start");
+    EXPECT_EQ(events[1], "level_start");
+    EXPECT_EQ(events[2], "ping");
 }
 
 } // namespace

@@ -20,6 +20,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(app::ParseOptions({"--level", "3"}).level, 3);
     EXPECT_FALSE(app::ParseOptions({}).level.has_value());
     EXPECT_EQ(app::ParseOptions({"--location", "2"}).location, 2);
+    EXPECT_EQ(app::ParseOptions({"--language", "jp"}).language, "jp");
 
     auto autoplay = app::ParseOptions({"--autoplay", "--levels", "2", "--level", "4"});
     EXPECT_TRUE(autoplay.autoplay);
@@ -36,6 +37,7 @@ TEST(Options, RejectsBadInput) {
         {"--level"}, {"--level", "-1"}, {"--level", "two"}, {"--location", "-1"}, {"--location"},
         {"--levels", "2"}, {"--autoplay", "--levels", "0"}, {"--autoplay", "--levels"},
         {"--autoplay", "--replay", "r.jsonl"}, {"--autoplay", "--record", "r.jsonl"},
+        {"--language"}, {"--language", "ja"}, {"--language", "es"}, {"--language", "AR"},
     };
     for (const auto& args : bad)
         EXPECT_THROW(app::ParseOptions(args), std::invalid_argument) << args[0];

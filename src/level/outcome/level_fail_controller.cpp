@@ -1,3 +1,4 @@
+#include "monetisation/analytics/stats_wrapper.h"
 #include "level/outcome/level_fail_controller.h"
 
 #include <algorithm>
@@ -26,10 +27,9 @@ void LevelFailController::Activate() {
     // Before the camera has reached the first location the index is -1, which names no
     // location: the restart then begins at the first. So does a level without the manager.
     const int indLocation = locations ? std::max(locations->CurIndLocation, 0) : 0;
-    ResumeLocation::Save(indLocation);
+    const int displayLevel = ResumeLocation::Save(indLocation);
     A::Log("LevelFailController indLocation = " + std::to_string(indLocation));
-    // The level-fail analytics event (with the saved displayLevelIndex, which Save returns) is
-    // sent here once the analytics facade exists.
+    StatsWrapper::LevelFailed(displayLevel);
 
     if (auto gameOver = MenuScreen<GameOverController>()) gameOver->Show();
     // The screen flash (FlashColorEffect.PlayWithCollor) plays here once the generic triggers

@@ -11,6 +11,7 @@
 #include "level/outcome/screens_access.h"
 #include "level/shooting/move_controller.h"
 #include "level/shooting/touch_detector.h"
+#include "monetisation/analytics/stats_wrapper.h"
 #include "platform/data/resources.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
@@ -100,8 +101,7 @@ void LevelStartController::Activate() {
     ActivateRegistered<LevelCamera>("LevelCamera");
     ActivateRegistered<TouchDetector>("TouchDetector");
     ActivateRegistered<LocationsController>("LocationsController");
-    // The level-start analytics event (with _levelIndex) is sent here once the analytics facade
-    // exists.
+    StatsWrapper::LevelStarted(_levelIndex);
 }
 
 void LevelStartController::OnRestartLevel() {

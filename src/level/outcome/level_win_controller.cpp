@@ -9,6 +9,7 @@
 #include "platform/scene/scene_object.h"
 #include "screens/debriefing/debriefing_controller.h"
 #include "screens/ingame/ingame_controller.h"
+#include "monetisation/analytics/stats_wrapper.h"
 #include "shell/log/log.h"
 
 namespace Corvane {
@@ -19,9 +20,7 @@ void LevelWinController::Activate() {
     ActiveObject::Activate();
     // Drawing is forbidden here (DrawWayController.SetAllowlDraw(false)) once path drawing exists.
 
-    ResumeLocation::Save(0);
-    // The level-complete analytics event (with the saved displayLevelIndex, which Save returns)
-    // is sent here once the analytics facade exists.
+    StatsWrapper::LevelCompleted(ResumeLocation::Save(0));
 
     if (auto ingame = MenuScreen<InGameController>()) ingame->ShowRestartButton(false);
     After(kScreenDelay, [this] { ShowWinScreen(); });

@@ -1,10 +1,19 @@
 #pragma once
 // Where in the game an ad is shown, and the statistics events of ads.
+#include <array>
 #include <string>
+
+#include "framework/utils/kiv_enum.h"
 
 namespace Corvane {
 
 enum class AdId { rew_show = 0, rew_click = 1, rew_error = 2, int_show = 3, int_click = 4, int_error = 5 };
+
+constexpr auto KivEnumMembers(AdId) {
+    using M = Kivhold::Utils::KivEnumMember<AdId>;
+    return std::array{M{AdId::rew_show, "rew_show"}, M{AdId::rew_click, "rew_click"}, M{AdId::rew_error, "rew_error"},
+                      M{AdId::int_show, "int_show"}, M{AdId::int_click, "int_click"}, M{AdId::int_error, "int_error"}};
+}
 
 enum class InterPlace { LevelBetween = 0, LevelFail = 1, LevelRestart = 2 };
 

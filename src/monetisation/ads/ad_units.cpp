@@ -1,5 +1,7 @@
 #include "monetisation/ads/ad_units.h"
 
+#include <algorithm>
+
 #include "monetisation/ads/ad_wrapper.h"
 #include "platform/scene/world.h"
 #include "shell/log/log.h"
@@ -13,10 +15,16 @@ constexpr const char* kBannerTag = "[AdBanner]";
 
 const char* BoolText(bool aValue) { return aValue ? "True" : "False"; }
 
+// 2^min(6, attempt) seconds: 2, 4, 8, 16, 32, then 64 for every later attempt.
+double ReloadSeconds(int aAttempt) { return static_cast<double>(1 << std::min(6, aAttempt)); }
+
+void StartOn(AdWrapper* aWrapper, platform::Routine aRoutine) {
+    if (aWrapper) aWrapper->StartRoutine(std::move(aRoutine));
+}
+
 } // namespace
 
 AdInterstitial::AdInterstitial(AdWrapper* aWrapper) : _wrapper(aWrapper) {
-    (void)_retryAttempt;
     A::Verbose("Initialized.", kInterTag);
 }
 
@@ -54,7 +62,6 @@ AdInterstitial& AdInterstitial::ClearCallbacks() {
 }
 
 AdRewarded::AdRewarded(AdWrapper* aWrapper) : _wrapper(aWrapper) {
-    (void)_retryAttempt;
     A::Verbose("Initialized.", kRewardedTag);
     Request(true);
 }
@@ -102,7 +109,6 @@ AdRewarded& AdRewarded::ClearCallbacks() {
 }
 
 AdBanner::AdBanner(AdWrapper* aWrapper) : _wrapper(aWrapper) {
-    (void)_retryAttempt;
     A::Verbose("Initialized.", kBannerTag);
 }
 
@@ -115,6 +121,29 @@ AdBanner& AdBanner::Hide() {
     A::Verbose("Hide.", kBannerTag);
     _isBackgroundExists = false;
     return *this;
+}
+
+void AdInterstitial::StartReloadWait() { StartOn(_wrapper, ReloadWait()); }
+
+platform::Routine AdInterstitial::ReloadWait() {
+    ++_retryAttempt;
+    co_await platform::WaitSeconds(ReloadSeconds(_retryAttempt));
+}
+
+void AdRewarded::StartReloadWait() { StartOn(_wrapper, ReloadWait()); }
+
+platform::Routine AdRewarded::ReloadWait() {
+    ++_retryAttempt;
+    co_await platform::WaitSeconds(ReloadSeconds(_retryAttempt));
+    A::Verbose("Wait for reload. Attempt: " + std::to_string(_retryAttempt), kRewardedTag);
+    Request(false);
+}
+
+void AdBanner::StartReloadWait() { StartOn(_wrapper, ReloadWait()); }
+
+platform::Routine AdBanner::ReloadWait() {
+    ++_retryAttempt;
+    co_await platform::WaitSeconds(ReloadSeconds(_retryAttempt));
 }
 
 } // namespace Corvane

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "monetisation/ads/ad_places.h"
+#include "platform/flow/routine.h"
 
 namespace Corvane {
 
@@ -33,8 +34,13 @@ public:
     AdInterstitial& OnClosed(AdCallback aCallback);
     AdInterstitial& ClearCallbacks();
     bool HasClosedCallback() const { return static_cast<bool>(_closedCallback); }
+    // Waits 2, 4, 8 … 64 s (a longer wait each attempt), run on the wrapper's component. Nothing
+    // starts it while no ad network can fail a load.
+    void StartReloadWait();
+    int RetryAttempt() const { return _retryAttempt; }
 
 private:
+    platform::Routine ReloadWait();
     int _retryAttempt = 0;
     AdWrapper* _wrapper;
     std::string _placeName;
@@ -64,8 +70,12 @@ public:
     AdRewarded& OnFailure(AdCallback aCallback);
     AdRewarded& OnClick(AdCallback aCallback);
     AdRewarded& ClearCallbacks();
+    // The same wait, then a new request.
+    void StartReloadWait();
+    int RetryAttempt() const { return _retryAttempt; }
 
 private:
+    platform::Routine ReloadWait();
     AdCallback _readyCallback;
     AdCallback _openedCallback;
     AdCallback _closedCallback;
@@ -87,8 +97,11 @@ public:
     AdBanner& Show();
     AdBanner& Hide();
     bool IsBackground() const { return _isBackgroundExists; }
+    void StartReloadWait();
+    int RetryAttempt() const { return _retryAttempt; }
 
 private:
+    platform::Routine ReloadWait();
     AdWrapper* _wrapper;
     bool _isBackgroundExists = false;
     int _retryAttempt = 0;

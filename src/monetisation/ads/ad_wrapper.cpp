@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "monetisation/analytics/stats_wrapper.h"
+#include "monetisation/publisher/stellox_remote_config.h"
 #include "platform/data/resources.h"
 #include "shell/log/log.h"
 
@@ -89,6 +91,12 @@ void AdWrapper::OnCreated() {
     s.interstitial = std::make_unique<AdInterstitial>(this);
     s.rewarded = std::make_unique<AdRewarded>(this);
     s.banner = std::make_unique<AdBanner>(this);
+    // The publisher's document paces the interstitials: a delay of 0 turns the pause off.
+    StelloxRemoteConfig::EventApplied().Add(Life(), [] {
+        const float delay = StelloxRemoteConfig::adsConfig.between_interstitial;
+        SetUseDelayBetweenInterstitials(delay > 0.0f);
+        SetDelayBetweenInterstitials(delay);
+    });
     EventReady().Raise();
 }
 
@@ -104,27 +112,19 @@ std::string AdWrapper::RewardedKey() const { return Settings() ? Settings()->and
 void AdWrapper::Track(AdId aId) {
     const AdSettings* settings = Settings();
     if (!settings || !settings->trackStats) return;
-    // StatsWrapper::Track(AdIdName(aId)) goes here once the analytics facade exists.
-    (void)aId;
+    StatsWrapper::Track(aId);
 }
 
 void AdWrapper::Track(AdId aId, const std::string& aKey, const std::string& aValue) {
     const AdSettings* settings = Settings();
     if (!settings || !settings->trackStats) return;
-    // StatsWrapper::Track(AdIdName(aId), {{aKey, aValue}}) goes here with the analytics facade.
-    (void)aId;
-    (void)aKey;
-    (void)aValue;
+    StatsWrapper::Track(aId, aKey, aValue);
 }
 
 void AdWrapper::Track(AdId aId, int aCode, const std::string& aPlaceName) {
     const AdSettings* settings = Settings();
     if (!settings || !settings->trackStats) return;
-    // StatsWrapper::Track(AdIdName(aId), {{"code", std::to_string(aCode)}, {"place", aPlaceName}})
-    // goes here with the analytics facade.
-    (void)aId;
-    (void)aCode;
-    (void)aPlaceName;
+    StatsWrapper::Track(aId, StatsProperties{{"code", std::to_string(aCode)}, {"place", aPlaceName}});
 }
 
 void AdWrapper::OnAppPause(bool aPaused) {
@@ -133,6 +133,7 @@ void AdWrapper::OnAppPause(bool aPaused) {
 }
 
 void AdWrapper::Reset() {
+    EventReady().Clear();  // a new run's subscribers only
     State& s = S();
     s.isReady = false;
     s.instance = nullptr;

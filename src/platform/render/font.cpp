@@ -4,12 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <list>
 #include <mutex>
 
-#include <stb_rect_pack.h>
-#include <stb_truetype.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include "platform/render/render_error.h"
 
@@ -17,24 +18,92 @@ namespace platform {
 
 namespace {
 
-// Glyphs are baked once at this pixel size and scaled; the atlas has mipmaps for small text.
+// Glyphs are rasterised once at this pixel size and scaled; the atlas has mipmaps for small text.
 constexpr float kBaseSize = 42.0f;
-constexpr int kAtlasSize = 1024;
-
-struct CodepointRange {
-    int first;
-    int count;
-};
-
-// Latin with accents, Cyrillic, and the usual punctuation and currency signs.
-constexpr CodepointRange kRanges[] = {
-    {0x20, 0x5F}, {0xA0, 0x60}, {0x100, 0x80}, {0x400, 0x60}, {0x2010, 0x18}, {0x20AC, 1}, {0x2122, 1}, {0xFFFD, 1},
-};
+constexpr int kAtlasSize = 2048;
+constexpr int kPadding = 2;
+constexpr std::size_t kLayoutCacheSize = 256;
 
 constexpr std::uint32_t kNewline = '\n';
 constexpr std::uint32_t kSpace = ' ';
 
+FT_Library Library() {
+    static std::once_flag once;
+    static FT_Library library = nullptr;
+    std::call_once(once, [] {
+        if (FT_Init_FreeType(&library) != 0) library = nullptr;
+    });
+    if (!library) throw RenderError("the font library could not start");
+    return library;
+}
+
+enum class Direction { Left, Right, Neutral };
+
+bool IsRightToLeft(std::uint32_t c) {
+    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+// Letters and digits set the direction; spaces, punctuation and marks take it from around them.
+Direction DirectionOf(std::uint32_t c) {
+    if (IsRightToLeft(c)) {
+        // Arabic-Indic digits and the marks carry no direction of their own.
+        if ((c >= 0x064B && c <= 0x065F) || c == 0x0670 || (c >= 0x0660 && c <= 0x066C)) return Direction::Neutral;
+        return Direction::Right;
+    }
+    if (c < 0x80) {
+        const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        return alnum ? Direction::Left : Direction::Neutral;
+    }
+    if ((c >= 0x2000 && c <= 0x206F) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFF0F) ||
+        (c >= 0xFF1A && c <= 0xFF20) || c == 0xA0 || c == 0xA1 || c == 0xBF || c == 0x200C || c == 0x200D ||
+        (c >= 0x0300 && c <= 0x036F))
+        return Direction::Neutral;
+    return Direction::Left;
+}
+
+// Scripts written without spaces may break between any two characters.
+bool BreaksAnywhere(std::uint32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// A character that belongs to the one before it (marks, vowel signs, viramas, joiners).
+bool Continues(std::uint32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F) ||
+           (c >= 0x0951 && c <= 0x0957) || (c >= 0x0962 && c <= 0x0963) || (c >= 0x064B && c <= 0x065F) ||
+           c == 0x0670 || c == 0x200C || c == 0x200D || (c >= 0x3099 && c <= 0x309A);
+}
+
 } // namespace
+
+struct Font::Impl {
+    struct Face {
+        std::string path;
+        FT_Face face = nullptr;
+        hb_font_t* font = nullptr;
+    };
+    std::vector<Face> faces;
+    std::unordered_map<std::uint64_t, Glyph> glyphs;  // face << 32 | glyph id
+    int shelfX = kPadding, shelfY = kPadding, shelfHeight = 0;
+    // Laid-out lines by text and wrap width, so labels drawn every frame shape once.
+    std::list<std::pair<std::string, std::vector<Line>>> cacheOrder;
+    std::unordered_map<std::string, std::list<std::pair<std::string, std::vector<Line>>>::iterator> cache;
+
+    ~Impl() {
+        for (Face& f : faces) {
+            if (f.font) hb_font_destroy(f.font);
+            if (f.face) FT_Done_Face(f.face);
+        }
+    }
+
+    int FaceFor(std::uint32_t c) const {
+        // Hangul comes from a face with the whole syllable block, so one word never mixes faces.
+        const bool hangul = c >= 0xAC00 && c <= 0xD7A3;
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            if (FT_Get_Char_Index(faces[i].face, c) != 0 && (!hangul || FT_Get_Char_Index(faces[i].face, 0xB808) != 0))
+                return static_cast<int>(i);
+        return 0;
+    }
+};
 
 std::vector<std::uint32_t> DecodeUtf8(std::string_view text) {
     std::vector<std::uint32_t> out;
@@ -78,77 +147,49 @@ std::vector<std::uint32_t> DecodeUtf8(std::string_view text) {
     return out;
 }
 
-std::shared_ptr<const Font> Font::LoadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw RenderError(path + ": cannot open the font file");
-    const std::vector<unsigned char> data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 
-    stbtt_fontinfo info;
-    if (data.empty() || stbtt_GetFontOffsetForIndex(data.data(), 0) < 0 ||
-        !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
-        throw RenderError(path + ": not a TrueType font");
-    }
-
+std::shared_ptr<const Font> Font::LoadFile(const std::string& path, const std::vector<std::string>& fallbacks) {
     std::shared_ptr<Font> font(new Font());
     font->path_ = path;
-
-    const float scale = stbtt_ScaleForPixelHeight(&info, kBaseSize);
-    int ascent = 0, descent = 0, lineGap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
-    font->ascent_ = ascent * scale;
-    font->descent_ = descent * scale;
-    font->lineGap_ = lineGap * scale;
-
-    std::vector<unsigned char> coverage(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
-    stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, coverage.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr)) {
-        throw RenderError(path + ": cannot start the glyph atlas");
+    std::vector<std::string> files{path};
+    files.insert(files.end(), fallbacks.begin(), fallbacks.end());
+    for (const std::string& file : files) {
+        Impl::Face face;
+        face.path = file;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) throw RenderError(file + ": cannot open the font file");
+        if (FT_New_Face(Library(), file.c_str(), 0, &face.face) != 0) throw RenderError(file + ": not a font file");
+        FT_Set_Pixel_Sizes(face.face, 0, static_cast<FT_UInt>(kBaseSize));
+        face.font = hb_ft_font_create_referenced(face.face);
+        font->impl_->faces.push_back(face);
     }
-    std::vector<std::vector<stbtt_packedchar>> packed;
-    std::vector<stbtt_pack_range> ranges;
-    for (const CodepointRange& r : kRanges) packed.emplace_back(static_cast<std::size_t>(r.count));
-    for (std::size_t i = 0; i < std::size(kRanges); ++i) {
-        stbtt_pack_range range{};
-        range.font_size = kBaseSize;
-        range.first_unicode_codepoint_in_range = kRanges[i].first;
-        range.num_chars = kRanges[i].count;
-        range.chardata_for_range = packed[i].data();
-        ranges.push_back(range);
-    }
-    // A glyph the font lacks packs as an empty box, which is what we want for it.
-    const int packedAll = stbtt_PackFontRanges(&pack, data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
-    stbtt_PackEnd(&pack);
-    if (!packedAll) throw RenderError(path + ": glyphs do not fit the atlas");
-
+    const FT_Size_Metrics& metrics = font->impl_->faces[0].face->size->metrics;
+    font->ascent_ = static_cast<float>(metrics.ascender) / 64.0f;
+    font->descent_ = static_cast<float>(metrics.descender) / 64.0f;
+    font->lineGap_ = std::max(0.0f, static_cast<float>(metrics.height) / 64.0f - (font->ascent_ - font->descent_));
     font->atlas_ = Image(kAtlasSize, kAtlasSize);
-    for (int y = 0; y < kAtlasSize; ++y) {
-        for (int x = 0; x < kAtlasSize; ++x) {
-            // stb packs top row first; our images run bottom-up.
-            const unsigned char a = coverage[static_cast<std::size_t>(kAtlasSize - 1 - y) * kAtlasSize + x];
-            font->atlas_.At(x, y) = {255, 255, 255, a};
-        }
-    }
-
-    const float texel = 1.0f / kAtlasSize;
-    for (std::size_t i = 0; i < std::size(kRanges); ++i) {
-        for (int k = 0; k < kRanges[i].count; ++k) {
-            const stbtt_packedchar& p = packed[i][static_cast<std::size_t>(k)];
-            Glyph g;
-            g.advance = p.xadvance;
-            g.x0 = p.xoff, g.y0 = p.yoff, g.x1 = p.xoff2, g.y1 = p.yoff2;
-            g.uv = Rect::FromMinMax({p.x0 * texel, 1.0f - p.y1 * texel}, {p.x1 * texel, 1.0f - p.y0 * texel});
-            font->glyphs_[static_cast<std::uint32_t>(kRanges[i].first + k)] = g;
-        }
-    }
-    font->missing_ = font->glyphs_.at(0xFFFD);
+    for (auto& pixel : font->atlas_.pixels) pixel = {255, 255, 255, 0};
     return font;
 }
 
+Font::Font() : impl_(std::make_unique<Impl>()) {}
 Font::~Font() = default;
+
+namespace {
+std::string& FontFolder() {
+    static std::string folder;
+    return folder;
+}
+} // namespace
+
+void Font::SetFontFolder(const std::string& folder) { FontFolder() = folder; }
 
 std::vector<std::string> Font::DefaultFontPaths() {
     std::vector<std::string> paths;
     if (const char* own = std::getenv("CORVANE_FONT"); own != nullptr && *own != '\0') paths.emplace_back(own);
+    if (!FontFolder().empty()) paths.push_back(FontFolder() + "/DejaVuSans.ttf");
+    if (const char* assets = std::getenv("CORVANE_ASSETS"); assets != nullptr && *assets != '\0')
+        paths.push_back(std::string(assets) + "/fonts/DejaVuSans.ttf");
     for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf",
                           "/usr/share/fonts/dejavu/DejaVuSans.ttf", "/usr/local/share/fonts/DejaVuSans.ttf",
                           "/system/fonts/DroidSans.ttf", "/system/fonts/Roboto-Regular.ttf"}) {
@@ -157,15 +198,41 @@ std::vector<std::string> Font::DefaultFontPaths() {
     return paths;
 }
 
+namespace {
+
+// The first of the places that holds the file, if any.
+std::string FindFallback(const std::string& file, const std::vector<std::string>& systemPlaces) {
+    std::vector<std::string> places;
+    if (!FontFolder().empty()) places.push_back(FontFolder() + "/" + file);
+    if (const char* assets = std::getenv("CORVANE_ASSETS"); assets != nullptr && *assets != '\0')
+        places.push_back(std::string(assets) + "/fonts/" + file);
+    places.insert(places.end(), systemPlaces.begin(), systemPlaces.end());
+    for (const std::string& place : places) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(place, error)) return place;
+    }
+    return "";
+}
+
+} // namespace
+
 const Font& Font::Default() {
     static std::once_flag once;
     static std::shared_ptr<const Font> font;
     std::call_once(once, [] {
+        std::vector<std::string> fallbacks;
+        for (const std::string& found :
+             {FindFallback("Lohit-Devanagari.ttf", {"/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf"}),
+              FindFallback("DroidSansFallbackFull.ttf", {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+                                                         "/system/fonts/DroidSansFallback.ttf"}),
+              FindFallback("NanumGothic.ttf", {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf"})}) {
+            if (!found.empty()) fallbacks.push_back(found);
+        }
         std::string tried;
         for (const std::string& path : DefaultFontPaths()) {
             std::error_code error;
             if (std::filesystem::is_regular_file(path, error)) {
-                font = LoadFile(path);
+                font = LoadFile(path, fallbacks);
                 return;
             }
             tried += (tried.empty() ? "" : ", ") + path;
@@ -176,71 +243,192 @@ const Font& Font::Default() {
     return *font;
 }
 
-const Font::Glyph& Font::GlyphFor(std::uint32_t codepoint) const {
-    const auto found = glyphs_.find(codepoint);
-    return found != glyphs_.end() ? found->second : missing_;
-}
-
 float Font::LineHeight(float size) const { return (ascent_ - descent_ + lineGap_) * (size / kBaseSize); }
 
+namespace {
+
+struct Run {
+    std::size_t begin, end;  // in the line's codepoints
+    int face;
+    Direction direction;
+};
+
+} // namespace
+
 std::vector<Font::Line> Font::BreakLines(std::string_view utf8, float scale, float wrapWidth) const {
-    // Widths are compared at the base size, so the wrap width is brought there.
     const float limit = scale > 0.0f ? wrapWidth / scale : std::numeric_limits<float>::infinity();
-    const std::vector<std::uint32_t> text = DecodeUtf8(utf8);
-    std::vector<Line> lines(1);
+    const std::string key = std::string(utf8) + '\x01' + std::to_string(limit);
+    if (const auto hit = impl_->cache.find(key); hit != impl_->cache.end()) return hit->second->second;
 
-    auto widthOf = [this](const std::vector<std::uint32_t>& cps) {
-        float w = 0;
-        for (std::uint32_t c : cps) w += Advance(c);
-        return w;
-    };
-    auto trimTrailingSpaces = [&](Line& line) {
-        while (!line.codepoints.empty() && line.codepoints.back() == kSpace) line.codepoints.pop_back();
-        line.width = widthOf(line.codepoints);
-    };
-
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == kNewline) {
-            trimTrailingSpaces(lines.back());
-            lines.emplace_back();
-            ++i;
-            continue;
+    Impl& d = *impl_;
+    // A glyph, rasterised into the atlas the first time it is asked for.
+    auto glyphOf = [&](int face, unsigned int id) -> const Glyph& {
+        const std::uint64_t k = (static_cast<std::uint64_t>(face) << 32) | id;
+        if (const auto found = d.glyphs.find(k); found != d.glyphs.end()) return found->second;
+        Glyph g;
+        FT_Face f = d.faces[static_cast<std::size_t>(face)].face;
+        if (FT_Load_Glyph(f, id, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) == 0) {
+            const FT_Bitmap& bitmap = f->glyph->bitmap;
+            const int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
+            if (w > 0 && h > 0) {
+                if (d.shelfX + w + kPadding > kAtlasSize) {
+                    d.shelfX = kPadding;
+                    d.shelfY += d.shelfHeight + kPadding;
+                    d.shelfHeight = 0;
+                }
+                if (d.shelfY + h + kPadding <= kAtlasSize) {
+                    // Our images run bottom-up; the bitmap's first row is its top.
+                    for (int y = 0; y < h; ++y)
+                        for (int x = 0; x < w; ++x)
+                            atlas_.At(d.shelfX + x, kAtlasSize - 1 - (d.shelfY + y)).a =
+                                bitmap.buffer[static_cast<std::size_t>(y) * static_cast<std::size_t>(std::abs(bitmap.pitch)) + static_cast<std::size_t>(x)];
+                    const float texel = 1.0f / kAtlasSize;
+                    g.uv = Rect::FromMinMax({d.shelfX * texel, 1.0f - (d.shelfY + h) * texel},
+                                            {(d.shelfX + w) * texel, 1.0f - d.shelfY * texel});
+                    g.x0 = static_cast<float>(f->glyph->bitmap_left);
+                    g.y0 = static_cast<float>(-f->glyph->bitmap_top);
+                    g.x1 = g.x0 + static_cast<float>(w);
+                    g.y1 = g.y0 + static_cast<float>(h);
+                    d.shelfX += w + kPadding;
+                    d.shelfHeight = std::max(d.shelfHeight, h);
+                    ++atlasRevision_;
+                }
+            }
         }
-        // The next word with the spaces before it.
-        std::size_t end = i;
-        while (end < text.size() && text[end] == kSpace) ++end;
-        while (end < text.size() && text[end] != kSpace && text[end] != kNewline) ++end;
-        std::vector<std::uint32_t> word(text.begin() + static_cast<std::ptrdiff_t>(i),
-                                        text.begin() + static_cast<std::ptrdiff_t>(end));
-        Line& line = lines.back();
-        const float wordWidth = widthOf(word);
-        if (line.width + wordWidth <= limit || line.codepoints.empty()) {
-            // Leading spaces at the start of a wrapped line are dropped.
-            line.codepoints.insert(line.codepoints.end(), word.begin(), word.end());
-            line.width += wordWidth;
+        return d.glyphs.emplace(k, g).first->second;
+    };
+
+    // One line's text shaped into glyphs in visual order.
+    auto shape = [&](const std::vector<std::uint32_t>& text) {
+        Line line;
+        if (text.empty()) return line;
+        Direction base = Direction::Left;
+        for (std::uint32_t c : text)
+            if (Direction dir = DirectionOf(c); dir != Direction::Neutral) {
+                base = dir;
+                break;
+            }
+        // Neutrals between two runs of one direction take it; others take the line's.
+        std::vector<Direction> dirs(text.size());
+        for (std::size_t i = 0; i < text.size(); ++i) dirs[i] = DirectionOf(text[i]);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (dirs[i] != Direction::Neutral) continue;
+            std::size_t j = i;
+            while (j < text.size() && dirs[j] == Direction::Neutral) ++j;
+            const Direction before = i > 0 ? dirs[i - 1] : base;
+            const Direction after = j < text.size() ? dirs[j] : base;
+            const Direction take = before == after ? before : base;
+            for (std::size_t k = i; k < j; ++k) dirs[k] = take;
+            i = j - 1;
+        }
+        std::vector<Run> runs;
+        int face = -1;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            int wanted = d.FaceFor(text[i]);
+            // Spaces and marks stay with the face before them when it has them.
+            if ((DirectionOf(text[i]) == Direction::Neutral || Continues(text[i])) && face >= 0 &&
+                FT_Get_Char_Index(d.faces[static_cast<std::size_t>(face)].face, text[i]) != 0)
+                wanted = face;
+            if (runs.empty() || wanted != runs.back().face || dirs[i] != runs.back().direction) runs.push_back({i, i, wanted, dirs[i]});
+            runs.back().end = i + 1;
+            face = wanted;
+        }
+        // Visual order: runs against the line's direction keep their own order as a group.
+        std::vector<Run> visual = runs;
+        auto reverseGroups = [&](Direction dir) {
+            for (std::size_t i = 0; i < visual.size();) {
+                std::size_t j = i;
+                while (j < visual.size() && visual[j].direction == dir) ++j;
+                std::reverse(visual.begin() + static_cast<std::ptrdiff_t>(i), visual.begin() + static_cast<std::ptrdiff_t>(j));
+                i = j == i ? i + 1 : j;
+            }
+        };
+        if (base == Direction::Right) {
+            std::reverse(visual.begin(), visual.end());
+            reverseGroups(Direction::Left);
         } else {
-            trimTrailingSpaces(line);
-            word.erase(word.begin(), std::find_if(word.begin(), word.end(), [](auto c) { return c != kSpace; }));
-            lines.push_back({word, widthOf(word)});
+            reverseGroups(Direction::Right);
         }
-        // A word wider than the box on its own line is broken between characters.
-        while (lines.back().width > limit && lines.back().codepoints.size() > 1) {
-            Line& last = lines.back();
-            std::size_t fit = 0;
-            float w = 0;
-            while (fit < last.codepoints.size() && w + Advance(last.codepoints[fit]) <= limit) w += Advance(last.codepoints[fit++]);
-            fit = std::max<std::size_t>(fit, 1);
-            if (fit >= last.codepoints.size()) break;
-            Line rest{{last.codepoints.begin() + static_cast<std::ptrdiff_t>(fit), last.codepoints.end()}, 0};
-            last.codepoints.resize(fit);
-            trimTrailingSpaces(last);
-            rest.width = widthOf(rest.codepoints);
-            lines.push_back(std::move(rest));
+        float pen = 0;
+        hb_buffer_t* buffer = hb_buffer_create();
+        for (const Run& run : visual) {
+            hb_buffer_clear_contents(buffer);
+            hb_buffer_add_codepoints(buffer, text.data(), static_cast<int>(text.size()), static_cast<unsigned>(run.begin),
+                                     static_cast<int>(run.end - run.begin));
+            hb_buffer_set_direction(buffer, run.direction == Direction::Right ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+            hb_buffer_guess_segment_properties(buffer);
+            hb_shape(d.faces[static_cast<std::size_t>(run.face)].font, buffer, nullptr, 0);
+            unsigned int count = 0;
+            const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+            const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+            for (unsigned int g = 0; g < count; ++g) {
+                const Glyph& glyph = glyphOf(run.face, info[g].codepoint);
+                line.glyphs.push_back({&glyph, pen + pos[g].x_offset / 64.0f, pos[g].y_offset / 64.0f});
+                pen += pos[g].x_advance / 64.0f;
+            }
         }
-        i = end;
+        hb_buffer_destroy(buffer);
+        line.width = pen;
+        return line;
+    };
+
+    const std::vector<std::uint32_t> text = DecodeUtf8(utf8);
+    std::vector<Line> lines;
+    std::size_t i = 0;
+    while (true) {
+        // One paragraph up to the next newline, broken into lines that fit.
+        std::size_t end = i;
+        while (end < text.size() && text[end] != kNewline) ++end;
+        std::vector<std::uint32_t> current;
+        std::size_t k = i;
+        while (k < end) {
+            // The next piece: spaces and a word, or one character of a script without spaces.
+            std::size_t next = k;
+            while (next < end && text[next] == kSpace) ++next;
+            if (next < end && BreaksAnywhere(text[next])) {
+                ++next;
+                while (next < end && (Continues(text[next]) || DirectionOf(text[next]) == Direction::Neutral) && text[next] != kSpace) ++next;
+            } else {
+                while (next < end && text[next] != kSpace && !BreaksAnywhere(text[next])) ++next;
+            }
+            std::vector<std::uint32_t> candidate = current;
+            candidate.insert(candidate.end(), text.begin() + static_cast<std::ptrdiff_t>(k), text.begin() + static_cast<std::ptrdiff_t>(next));
+            if (current.empty() || shape(candidate).width <= limit) {
+                current = std::move(candidate);
+            } else {
+                while (!current.empty() && current.back() == kSpace) current.pop_back();
+                lines.push_back(shape(current));
+                current.assign(text.begin() + static_cast<std::ptrdiff_t>(k), text.begin() + static_cast<std::ptrdiff_t>(next));
+                current.erase(current.begin(), std::find_if(current.begin(), current.end(), [](auto c) { return c != kSpace; }));
+            }
+            // A word wider than the box on its own line is broken between characters.
+            while (current.size() > 1 && shape(current).width > limit) {
+                std::size_t fit = 1;
+                while (fit < current.size()) {
+                    std::size_t more = fit + 1;
+                    while (more < current.size() && Continues(current[more])) ++more;
+                    if (shape({current.begin(), current.begin() + static_cast<std::ptrdiff_t>(more)}).width > limit) break;
+                    fit = more;
+                }
+                while (fit < current.size() && Continues(current[fit])) ++fit;
+                if (fit >= current.size()) break;
+                lines.push_back(shape({current.begin(), current.begin() + static_cast<std::ptrdiff_t>(fit)}));
+                current.erase(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(fit));
+            }
+            k = next;
+        }
+        while (!current.empty() && current.back() == kSpace) current.pop_back();
+        lines.push_back(shape(current));
+        if (end >= text.size()) break;
+        i = end + 1;
     }
-    trimTrailingSpaces(lines.back());
+
+    if (d.cacheOrder.size() >= kLayoutCacheSize) {
+        d.cache.erase(d.cacheOrder.back().first);
+        d.cacheOrder.pop_back();
+    }
+    d.cacheOrder.emplace_front(key, lines);
+    d.cache[key] = d.cacheOrder.begin();
     return lines;
 }
 
@@ -274,14 +462,13 @@ std::vector<GlyphQuad> Font::Layout(std::string_view utf8, const Rect& box, cons
         if (style.horizontal == HorizontalAlign::Center) pen = box.x + (box.width - line.width * scale) * 0.5f;
         if (style.horizontal == HorizontalAlign::Right) pen = box.XMax() - line.width * scale;
         pen = std::round(pen);
-        for (std::uint32_t c : line.codepoints) {
-            const Glyph& g = GlyphFor(c);
+        for (const PlacedGlyph& placed : line.glyphs) {
+            const Glyph& g = *placed.glyph;
             if (g.x1 > g.x0 && g.y1 > g.y0) {
-                quads.push_back({Rect::FromMinMax({pen + g.x0 * scale, baseline - g.y1 * scale},
-                                                  {pen + g.x1 * scale, baseline - g.y0 * scale}),
-                                 g.uv});
+                const float x = pen + placed.x * scale;
+                const float y = baseline + placed.y * scale;
+                quads.push_back({Rect::FromMinMax({x + g.x0 * scale, y - g.y1 * scale}, {x + g.x1 * scale, y - g.y0 * scale}), g.uv});
             }
-            pen += g.advance * scale;
         }
     }
     return quads;

@@ -1,6 +1,8 @@
 #pragma once
-// TrueType text: one glyph atlas per font, measuring and laying out text in pixels. No GL here;
-// a device uploads Atlas() once and draws the quads Layout() returns.
+// Text in any script: shaped by HarfBuzz (Arabic joined and right to left, Devanagari conjuncts)
+// and rasterised by FreeType from a chain of faces, the first that has a character drawing it.
+// One glyph atlas per font, filled as glyphs are first laid out; no GL here: a device uploads
+// Atlas() again whenever AtlasRevision() has changed and draws the quads Layout() returns.
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -38,16 +40,22 @@ struct GlyphQuad {
 
 class Font {
 public:
-    // Throws RenderError naming the file when it is missing or not a TrueType font.
-    static std::shared_ptr<const Font> LoadFile(const std::string& path);
-    // DejaVu Sans from the first of DefaultFontPaths() that exists, loaded once. Throws
-    // RenderError listing the places it looked when none does.
+    // Throws RenderError naming the file when it is missing or not a font FreeType reads.
+    // Characters the file lacks come from the fallbacks, in order.
+    static std::shared_ptr<const Font> LoadFile(const std::string& path, const std::vector<std::string>& fallbacks = {});
+    // DejaVu Sans with Lohit Devanagari, Droid Sans Fallback (Chinese, Japanese) and Nanum
+    // Gothic (Korean) behind it, from the game's fonts folder or the system's; loaded once. Throws RenderError
+    // listing the places it looked when DejaVu Sans is nowhere.
     static const Font& Default();
-    // $CORVANE_FONT first when set, then the usual system places.
+    // $CORVANE_FONT first when set, then the fonts folder, then the usual system places.
     static std::vector<std::string> DefaultFontPaths();
+    // Where the game ships its fonts (assets/fonts); set before the first Default().
+    static void SetFontFolder(const std::string& folder);
 
     // Coverage in alpha, white in colour, rows bottom-up.
     const Image& Atlas() const { return atlas_; }
+    // Counts up whenever glyphs were added to the atlas.
+    std::uint64_t AtlasRevision() const { return atlasRevision_; }
     const std::string& Path() const { return path_; }
 
     float LineHeight(float size) const;
@@ -68,20 +76,24 @@ public:
         Rect uv;
     };
 
+    struct Impl;
+
 private:
-    Font() = default;
-    struct Line {
-        std::vector<std::uint32_t> codepoints;
-        float width = 0;  // base size
+    Font();
+    struct PlacedGlyph {
+        const Glyph* glyph;
+        float x, y;  // pen position of the glyph at the base size, y up
     };
-    const Glyph& GlyphFor(std::uint32_t codepoint) const;
-    float Advance(std::uint32_t codepoint) const { return GlyphFor(codepoint).advance; }
+    struct Line {
+        std::vector<PlacedGlyph> glyphs;  // in visual order
+        float width = 0;                  // base size
+    };
     std::vector<Line> BreakLines(std::string_view utf8, float scale, float wrapWidth) const;
 
     std::string path_;
-    Image atlas_;
-    std::unordered_map<std::uint32_t, Glyph> glyphs_;
-    Glyph missing_;
+    mutable Image atlas_;
+    mutable std::uint64_t atlasRevision_ = 0;
+    std::unique_ptr<Impl> impl_;
     float ascent_ = 0, descent_ = 0, lineGap_ = 0;  // at the base size; descent is negative
 };
 

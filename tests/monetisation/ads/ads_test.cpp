@@ -88,4 +88,27 @@ TEST_F(AdsTest, MissingSettingsAreReportedAndTheDefaultsStay) {
     EXPECT_NE(AdWrapper::Interstitial(), nullptr) << "the units are made all the same";
 }
 
+TEST_F(AdsTest, TheRewardedReloadWaitDoublesUpToAMinuteThenRequestsAgain) {
+    world.CreateObject("Ads").Add<AdWrapper>();
+    Corvane::AdRewarded& rewarded = *AdWrapper::Rewarded();
+    // Seconds each attempt waits: 2, 4, 8, 16, 32, then 64 from the sixth on.
+    const double waits[] = {2, 4, 8, 16, 32, 64, 64};
+    for (int attempt = 1; attempt <= 7; ++attempt) {
+        LogCapture capture;
+        rewarded.StartReloadWait();
+        EXPECT_EQ(rewarded.RetryAttempt(), attempt);
+        const int frames = static_cast<int>(waits[attempt - 1] * 60);
+        world.RunFrames(frames - 2);
+        EXPECT_THAT(capture.Messages(LogKind::Log), testing::Not(Contains(HasSubstr("Wait for reload")))) << attempt;
+        world.RunFrames(4);
+        EXPECT_THAT(capture.Messages(LogKind::Log),
+                    Contains(HasSubstr("Wait for reload. Attempt: " + std::to_string(attempt)))) << attempt;
+        EXPECT_THAT(capture.Messages(LogKind::Log), Contains(HasSubstr("Request, isForce: False"))) << attempt;
+    }
+    AdWrapper::Interstitial()->StartReloadWait();
+    AdWrapper::Banner()->StartReloadWait();
+    EXPECT_EQ(AdWrapper::Interstitial()->RetryAttempt(), 1);
+    EXPECT_EQ(AdWrapper::Banner()->RetryAttempt(), 1);
+}
+
 } // namespace

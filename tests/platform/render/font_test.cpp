@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/render/font.h"
 #include "platform/render/render_error.h"
 
@@ -67,6 +69,51 @@ TEST_F(FontTest, LayoutFollowsTheAlignment) {
     const Rect centred = extent(HorizontalAlign::Center, VerticalAlign::Middle);
     EXPECT_NEAR(centred.Center().x, box.Center().x, 3);
     EXPECT_NEAR(centred.Center().y, box.Center().y, 6);
+}
+
+// The left edges of the quads, in drawing order.
+std::vector<GlyphQuad> QuadsOf(const Font& font, const std::string& text) {
+    TextStyle style;
+    style.size = 42;
+    style.wrap = false;
+    return font.Layout(text, Rect{0, 0, 1000, 100}, style);
+}
+
+TEST_F(FontTest, ArabicIsJoinedAndRunsRightToLeft) {
+    // Joined forms of beh are narrower than two lone ones.
+    EXPECT_LT(font_->Measure("ببب", 42).x, 3 * font_->Measure("ب", 42).x - 1);
+    // Alef then beh: the alef, first in reading order, is drawn on the right.
+    const std::vector<GlyphQuad> quads = QuadsOf(*font_, "اب");
+    ASSERT_EQ(quads.size(), 2u);
+    const GlyphQuad& tallest = *std::max_element(quads.begin(), quads.end(), [](const auto& a, const auto& b) {
+        return a.screen.height / a.screen.width < b.screen.height / b.screen.width;
+    });
+    for (const GlyphQuad& q : quads) EXPECT_LE(q.screen.XMin(), tallest.screen.XMin() + 0.01f);
+}
+
+TEST_F(FontTest, DevanagariFormsConjunctsAndChineseJapaneseKoreanHaveGlyphs) {
+    // ka + virama + ssa is one conjunct glyph; with a space between they stay two letters.
+    EXPECT_EQ(QuadsOf(*font_, "क्ष").size(), 1u);
+    EXPECT_EQ(QuadsOf(*font_, "क ष").size(), 2u);
+    const std::vector<GlyphQuad> notdef = QuadsOf(*font_, "￾");  // a noncharacter: the missing box
+    for (const char* text : {"你好", "レベ", "레벨"}) {
+        const std::vector<GlyphQuad> quads = QuadsOf(*font_, text);
+        ASSERT_GE(quads.size(), 2u) << text;
+        EXPECT_NE(quads[0].uv.x, quads[1].uv.x) << text;
+        for (const GlyphQuad& q : notdef) EXPECT_NE(q.uv.x, quads[0].uv.x) << text;
+    }
+    // Text without spaces wraps between its characters.
+    const float one = font_->Measure("你", 42).x;
+    EXPECT_NEAR(font_->Measure("你好你好", 42, one * 2.5f).y, 2 * font_->LineHeight(42), 1e-3f);
+}
+
+TEST_F(FontTest, NewGlyphsMoveTheAtlasRevisionAndKnownOnesDoNot) {
+    QuadsOf(*font_, "abc");
+    const std::uint64_t before = font_->AtlasRevision();
+    QuadsOf(*font_, "abc");
+    EXPECT_EQ(font_->AtlasRevision(), before);
+    QuadsOf(*font_, "漢");  // a character no earlier test drew
+    EXPECT_GT(font_->AtlasRevision(), before);
 }
 
 TEST_F(FontTest, MissingFontFileIsAClearError) {

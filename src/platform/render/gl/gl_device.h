@@ -77,7 +77,7 @@ private:
     std::unordered_map<std::uint32_t, GpuMesh> meshes_;
     std::unordered_map<std::uint32_t, GLuint> textures_;
     std::unordered_map<std::uint32_t, GpuTarget> targets_;
-    std::unordered_map<const Font*, GLuint> fontAtlases_;
+    std::unordered_map<const Font*, std::pair<GLuint, std::uint64_t>> fontAtlases_;  // texture, atlas revision
 
     // Kept between frames so steady scenes allocate nothing.
     std::vector<Instance> instances_;

@@ -78,7 +78,7 @@ GlDevice::~GlDevice() {
         glDeleteBuffers(1, &mesh.indices);
     }
     for (auto& [id, texture] : textures_) glDeleteTextures(1, &texture);
-    for (auto& [font, texture] : fontAtlases_) glDeleteTextures(1, &texture);
+    for (auto& [font, texture] : fontAtlases_) glDeleteTextures(1, &texture.first);
     for (auto& [id, target] : targets_) {
         glDeleteFramebuffers(1, &target.framebuffer);
         glDeleteRenderbuffers(1, &target.depth);
@@ -161,10 +161,12 @@ GLuint GlDevice::TextureFor(TextureHandle handle) const {
 }
 
 GLuint GlDevice::FontAtlas(const Font& font) {
-    GLuint& texture = fontAtlases_[&font];
-    if (texture != 0) return texture;
+    // Glyphs join the atlas as text first uses them: upload again when it has grown.
+    auto& [texture, revision] = fontAtlases_[&font];
+    if (texture != 0 && revision == font.AtlasRevision()) return texture;
+    revision = font.AtlasRevision();
     const Image& atlas = font.Atlas();
-    glGenTextures(1, &texture);
+    if (texture == 0) glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.width, atlas.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  atlas.pixels.data());
