@@ -13,6 +13,7 @@
 
 #include "app/autoplay.h"
 #include "app/frame_output.h"
+#include "app/frame_stats.h"
 #include "app/input_feed.h"
 #include "app/level_frames.h"
 #include "app/load_failures.h"
@@ -44,6 +45,7 @@
 #include "game/game.h"
 #include "game/game_types.h"
 #include "shell/level/level_loader.h"
+#include "shell/level/level_manager.h"
 
 namespace app {
 namespace {
@@ -236,6 +238,9 @@ int RunGame(const Options& options) {
     if (options.location) startLocation.emplace(world, *options.location);
     std::optional<Autoplay> autoplay;
     if (options.autoplay) autoplay.emplace(world, *assets, options.levels, options.level);
+    std::optional<FrameStats> stats;
+    if (options.stats) stats.emplace();
+    std::string statsLevel;
     std::vector<platform::InputEvent> events;
     long frames = 0;
     bool shot = false;
@@ -256,6 +261,16 @@ int RunGame(const Options& options) {
             const double now = SteadySeconds();
             world.RunFrame(static_cast<float>(now - lastFrameStart));
             lastFrameStart = now;
+        }
+        if (stats) {
+            // A level's frames count from the one it is reported loaded in.
+            if (const auto* manager = world.FindFirst<Corvane::LevelManager>();
+                manager && manager->IsLevelLoaded() && manager->LastScene() != statsLevel) {
+                statsLevel = manager->LastScene();
+                stats->BeginLevel(statsLevel);
+            }
+            const platform::FrameTiming& timing = world.LastFrameTiming();
+            stats->AddFrame({timing.logicSeconds, timing.renderSeconds, timing.physicsSteps});
         }
         platform::storage::FlushPending();
         ++frames;
@@ -282,6 +297,8 @@ int RunGame(const Options& options) {
     platform::storage::FlushPending();
     // The last save lands before the exit code is decided, not in static teardown.
     platform::storage::Prefs().WaitForSaves();
+    if (stats)
+        for (const std::string& line : stats->Report()) std::printf("%s\n", line.c_str());
     if (recorder) {
         try {
             recorder->Finish(frames);

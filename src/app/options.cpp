@@ -56,6 +56,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
                                             " (an hour of frames)");
         }
         else if (arg == "--autoplay") options.autoplay = true;
+        else if (arg == "--stats") options.stats = true;
         else if (arg == "--levels") {
             options.levels = ParseNumber<int>(arg, value());
             if (*options.levels < 1) throw std::invalid_argument("--levels: at least 1");
@@ -99,6 +100,8 @@ std::string UsageText() {
            "  --autoplay         play the levels from the current one with their shipped solutions;\n"
            "                     one line per level, exit status 1 when any was not won\n"
            "  --levels K         with --autoplay: stop after K levels\n"
+           "  --stats            at exit, per level: frame times (p50, p99, max) of logic + physics and of\n"
+           "                     rendering, physics steps, peak memory\n"
            "  --help             this text\n";
 }
 

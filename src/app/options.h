@@ -22,6 +22,7 @@ struct Options {
     std::optional<long> atFrame;
     bool autoplay = false;            // play the levels with their shipped solutions
     std::optional<int> levels;        // with autoplay: stop after this many levels
+    bool stats = false;               // print frame times per level at exit
     std::optional<std::string> language;  // a column code of the publisher's texts ("ar", "jp")
     bool help = false;
 };

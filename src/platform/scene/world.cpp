@@ -1,6 +1,7 @@
 #include "platform/scene/world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "platform/flow/guarded_call.h"
@@ -60,6 +61,8 @@ World& World::Current() {
 World* World::CurrentOrNull() { return current_world; }
 
 void World::RunFrame(float unscaledDelta) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     if (headless_) headless_clock_ += unscaledDelta;
     time_.BeginFrame(unscaledDelta);
 
@@ -82,7 +85,10 @@ void World::RunFrame(float unscaledDelta) {
     hooks_.RunLateFrame();
     scenes_->AdvanceOperations();
     hooks_.FinishPendingDestroys();
+    const Clock::time_point rendering = Clock::now();
     RunStage(FrameStage::Render);
+    last_timing_ = {std::chrono::duration<double>(rendering - start).count(),
+                    std::chrono::duration<double>(Clock::now() - rendering).count(), steps};
 }
 
 void World::RunFrames(int count) {

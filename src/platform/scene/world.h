@@ -39,6 +39,14 @@ namespace platform {
 
 enum class FrameStage { Physics, Input, Tweens, Animation, Render };
 
+// What the last frame cost, on the steady clock: everything but the render stage, the render
+// stage, and how many physics steps it ran. For frame statistics; it changes nothing.
+struct FrameTiming {
+    double logicSeconds = 0.0;
+    double renderSeconds = 0.0;
+    int physicsSteps = 0;
+};
+
 struct StageHandle {
     std::uint64_t id = 0;
     explicit operator bool() const { return id != 0; }
@@ -68,6 +76,7 @@ public:
     void RunFrame() { RunFrame(kHeadlessFrameTime); }
     void RunFrame(float unscaledDelta);
     void RunFrames(int count);
+    const FrameTiming& LastFrameTiming() const { return last_timing_; }
 
     // A handler that runs at a stage of every frame, after those added before it.
     StageHandle AddStage(FrameStage stage, std::function<void()> handler);
@@ -115,6 +124,7 @@ private:
 
     bool headless_;
     double headless_clock_ = 0.0;
+    FrameTiming last_timing_;
     Time time_;
     Scheduler scheduler_{time_};
     mutable HookDispatcher hooks_;  // lookups renumber the hierarchy through it

@@ -5,7 +5,7 @@
 #include "monetisation/analytics/stats_wrapper.h"
 #include "monetisation/publisher/publisher_fixture.h"
 #include "platform/data/build_list.h"
-#include "shell/game/game_fixture.h"
+#include "game/game_fixture.h"
 #include "support/https_test_server.h"
 
 namespace {
