@@ -206,7 +206,9 @@ TEST_P(CoreHintCases, ShowsOnceAfterTheLobbyAndIsRemembered) {
     EXPECT_FALSE(hintContent->ActiveSelf()) << "not under the lobby";
     Seconds(0.2);
     EXPECT_EQ(hintContent->ActiveSelf(), c.shows);
-    if (c.shows) EXPECT_EQ(hintContent->FindInChildren<platform::Label>()->Text(), "metal");
+    if (c.shows) {
+        EXPECT_EQ(hintContent->FindInChildren<platform::Label>()->Text(), "metal");
+    }
     EXPECT_EQ(CoreKindHint::WasShown(c.core), c.shows || c.shownBefore);
     Seconds(hint.ShowTime);
     EXPECT_FALSE(hintContent->ActiveSelf()) << "it goes by itself";
