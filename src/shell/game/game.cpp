@@ -23,6 +23,7 @@
 #include "monetisation/ads/ad_wrapper.h"
 #include "screens/debriefing/debriefing_controller.h"
 #include "screens/flying_coins/flying_coins_controller.h"
+#include "screens/flying_labels/flying_labels_controller.h"
 #include "screens/fps/fps_monitor.h"
 #include "screens/gameover/gameover_controller.h"
 #include "screens/ingame/ingame_controller.h"
@@ -111,7 +112,9 @@ void Game::OnFirstFrame() {
     menu->Create<DebriefingController>();
     menu->Create<GameOverController>();
     menu->Create<PopupNotifyController>();
-    // Leaderboard, flying labels, settings and rate-us follow here, in that order.
+    // The leaderboard goes here.
+    menu->Create<FlyingLabelsController>();
+    // Settings and rate-us follow here, in that order.
     transition->ShowImmediately();
 
     PreloadPools();

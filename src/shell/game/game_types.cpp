@@ -24,6 +24,9 @@
 #include "monetisation/ads/ads_types.h"
 #include "screens/debriefing/debriefing_types.h"
 #include "screens/flying_coins/flying_coins_types.h"
+#include "screens/flying_labels/flying_labels_types.h"
+#include "screens/health_bar/health_bar_types.h"
+#include "screens/touch_stick/touch_stick_types.h"
 #include "screens/fps/fps_types.h"
 #include "screens/gameover/gameover_types.h"
 #include "screens/ingame/ingame_types.h"
@@ -67,6 +70,9 @@ void RegisterGameTypes() {
         RegisterDebriefingTypes();
         RegisterGameOverTypes();
         RegisterFlyingCoinsTypes();
+        RegisterFlyingLabelsTypes();
+        RegisterHealthBarTypes();
+        RegisterTouchStickTypes();
         RegisterAdsTypes();
         RegisterShootingTypes();
         RegisterCharacterTypes();
