@@ -27,6 +27,7 @@
 #include "screens/fps/fps_monitor.h"
 #include "screens/gameover/gameover_controller.h"
 #include "screens/ingame/ingame_controller.h"
+#include "screens/leaderboard/leadboard_controller.h"
 #include "screens/lobby/lobby_controller.h"
 #include "screens/popup/popup_notify_controller.h"
 #include "screens/toolkit/resize_screen_handler.h"
@@ -112,7 +113,7 @@ void Game::OnFirstFrame() {
     menu->Create<DebriefingController>();
     menu->Create<GameOverController>();
     menu->Create<PopupNotifyController>();
-    // The leaderboard goes here.
+    menu->Create<LeadboardController>();
     menu->Create<FlyingLabelsController>();
     // Settings and rate-us follow here, in that order.
     transition->ShowImmediately();

@@ -26,6 +26,7 @@
 #include "screens/flying_coins/flying_coins_types.h"
 #include "screens/flying_labels/flying_labels_types.h"
 #include "screens/health_bar/health_bar_types.h"
+#include "screens/leaderboard/leaderboard_types.h"
 #include "screens/touch_stick/touch_stick_types.h"
 #include "screens/fps/fps_types.h"
 #include "screens/gameover/gameover_types.h"
@@ -73,6 +74,7 @@ void RegisterGameTypes() {
         RegisterFlyingLabelsTypes();
         RegisterHealthBarTypes();
         RegisterTouchStickTypes();
+        RegisterLeaderboardTypes();
         RegisterAdsTypes();
         RegisterShootingTypes();
         RegisterCharacterTypes();
