@@ -30,7 +30,17 @@ void LevelFailController::Activate() {
     // The level-fail analytics event (with the saved displayLevelIndex, which Save returns) is
     // sent here once the analytics facade exists.
 
-    if (auto gameOver = MenuScreen<GameOverController>()) gameOver->Show();
+    const auto showGameOver = [] {
+        if (auto gameOver = MenuScreen<GameOverController>()) gameOver->Show();
+    };
+    if (BeforeScreen) {
+        platform::Handle<LevelFailController> self(this);
+        BeforeScreen([self, showGameOver] {
+            if (self.Get()) showGameOver();
+        });
+    } else {
+        showGameOver();
+    }
     // The screen flash (FlashColorEffect.PlayWithCollor) plays here once the generic triggers
     // and markers bring it.
 }

@@ -24,7 +24,13 @@ void LevelWinController::Activate() {
     // is sent here once the analytics facade exists.
 
     if (auto ingame = MenuScreen<InGameController>()) ingame->ShowRestartButton(false);
-    After(kScreenDelay, [this] { ShowWinScreen(); });
+    After(kScreenDelay, [this] {
+        if (!BeforeScreen) return ShowWinScreen();
+        platform::Handle<LevelWinController> self(this);
+        BeforeScreen([self] {
+            if (LevelWinController* win = self.Get()) win->ShowWinScreen();
+        });
+    });
 }
 
 void LevelWinController::ShowWinScreen() {

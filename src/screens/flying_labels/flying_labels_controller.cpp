@@ -5,7 +5,7 @@
 
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
-#include "screens/flying_coins/flying_coins_controller.h"
+#include "screens/flying_labels/ui_conversion.h"
 #include "shell/log/log.h"
 
 namespace Corvane {
@@ -108,7 +108,7 @@ void FlyingLabelsController::Update(float aDeltaTime) {
 }
 
 platform::Vector3 FlyingLabelsController::ConvertToUICoordinates(platform::Vector3 aWorldPosition) {
-    return FlyingCoinsController::ConvertToUICoordinates(aWorldPosition);
+    return WorldToUi(aWorldPosition);
 }
 
 } // namespace Corvane

@@ -27,9 +27,10 @@ void LeadboardView::Show() {
         }
     SetActive(true);
     if (UIButtonTrigger* next = btnNext.Get()) next->SetActive(false);
-    if (platform::Widget* widget = Widget()) {
+    // The darkening fade goes to 0.75; the popup over it stays fully opaque.
+    if (platform::Sprite* dark = fade.Get()) {
         _tweenAlpha.Kill();
-        _tweenAlpha = DoAlpha(*widget, 0.0f, 0.75f, 0.25f);
+        _tweenAlpha = DoAlpha(*dark, 0.0f, 0.75f, 0.25f);
         _tweenAlpha.SetEase(platform::Ease::OutSine);
     }
     if (platform::Widget* box = popup.Get()) {
@@ -47,9 +48,9 @@ void LeadboardView::Hide() {
     if (_isHasHandlers)
         if (UIButtonTrigger* next = btnNext.Get()) next->EventClick.Remove(_next);
     _isHasHandlers = false;
-    if (platform::Widget* widget = Widget()) {
+    if (platform::Sprite* dark = fade.Get()) {
         _tweenAlpha.Kill();
-        _tweenAlpha = DoAlpha(*widget, 0.0f, 0.25f);
+        _tweenAlpha = DoAlpha(*dark, 0.0f, 0.25f);
         _tweenAlpha.SetEase(platform::Ease::InSine).SetDelay(0.25f);
     }
     if (platform::Widget* box = popup.Get()) {

@@ -41,6 +41,7 @@
 #include "shell/game/game.h"
 #include "shell/level/level_flow_types.h"
 #include "shell/log/log.h"
+#include "shell/triggers/triggers_types.h"
 
 namespace Corvane {
 
@@ -75,6 +76,7 @@ void RegisterGameTypes() {
         RegisterHealthBarTypes();
         RegisterTouchStickTypes();
         RegisterLeaderboardTypes();
+        RegisterTriggerTypes();
         RegisterAdsTypes();
         RegisterShootingTypes();
         RegisterCharacterTypes();
