@@ -65,7 +65,10 @@ TEST_F(LeaderboardTest, MissingNameListsLeaveEmptyNamesAndTheBoardStillShows) {
     EXPECT_EQ(board.Rows()[0].name, "");
     bool next = false;
     board.SetRange(3, 3).OnNext([&] { next = true; }).Show();
-    Run(4.0f);
+    Run(1.0f);
+    EXPECT_NEAR(board.View()->popup->FinalAlpha(), 1.0f, 1e-3f) << "the popup is up";
+    EXPECT_NEAR(board.View()->fade->FinalAlpha(), 0.75f, 1e-3f);
+    Run(3.0f);
     EXPECT_TRUE(board.View()->btnNext->Active()) << "the move ended and the next button came";
     board.NextHandler();
     Run(0.5f);
