@@ -5,6 +5,7 @@
 // variants start it with the file. Input of any size or depth is read without recursion and
 // with memory in proportion to the input.
 #include <cstdint>
+#include "framework/json/kiv_json_alloc.h"
 #include <memory>
 #include <span>
 #include <string>
@@ -85,7 +86,7 @@ void KivJSON::WriteField(const KivJSONNode& aSlot, const Field& aValue) {
     } else if constexpr (std::is_same_v<Field, std::vector<float>> || std::is_same_v<Field, std::vector<int>>) {
         auto array = aSlot->AsArray();
         if (!array) return;
-        for (const auto& element : aValue) array->Add(std::make_shared<KivJSONData>(element));
+        for (const auto& element : aValue) array->Add(Detail::MakeNode<KivJSONData>(element));
     }
 }
 
@@ -124,7 +125,7 @@ void KivJSON::ReadField(const KivJSONNode& aSlot, Field& aValue) {
 
 template <class T>
 std::shared_ptr<KivJSONObject> KivJSON::Serialize(const T& aObject) {
-    auto data = std::make_shared<KivJSONObject>();
+    auto data = Detail::MakeNode<KivJSONObject>();
     if constexpr (HasJsonFields<T>) {
         std::apply(
             [&](const auto&... aFields) {

@@ -1,4 +1,5 @@
 #include "framework/json/kiv_json_item.h"
+#include "framework/json/kiv_json_alloc.h"
 
 #include <charconv>
 #include <string_view>
@@ -56,7 +57,7 @@ std::string Escape(const std::string& aText) {
 }
 
 void KivJSONItem::Add(KivJSONNode aItem) { Add("", std::move(aItem)); }
-void KivJSONItem::Add(const std::string& aKey, const std::string& aValue) { Add(aKey, std::make_shared<KivJSONData>(aValue)); }
+void KivJSONItem::Add(const std::string& aKey, const std::string& aValue) { Add(aKey, Detail::MakeNode<KivJSONData>(aValue)); }
 void KivJSONItem::Add(const std::string&, KivJSONNode) {}
 KivJSONNode KivJSONItem::Remove(const std::string&) { return nullptr; }
 KivJSONNode KivJSONItem::Remove(int) { return nullptr; }

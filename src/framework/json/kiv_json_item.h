@@ -43,8 +43,8 @@ public:
     KivJSONItem& operator=(const KivJSONItem&) = delete;
     virtual ~KivJSONItem() = default;
 
-    virtual KivJSONKind Kind() const { return KivJSONKind::Item; }
-    bool IsContainer() const { return Kind() == KivJSONKind::Array || Kind() == KivJSONKind::Object; }
+    KivJSONKind Kind() const { return _kind; }
+    bool IsContainer() const { return _kind == KivJSONKind::Array || _kind == KivJSONKind::Object; }
     // A placeholder stands for a member that is not there.
     virtual bool IsNothing() const { return false; }
 
@@ -114,8 +114,13 @@ public:
     void SaveToFileAsText(const std::string& aPath) const;
 
 protected:
+    explicit KivJSONItem(KivJSONKind aKind) : _kind(aKind) {}
+
     std::string _key;
     std::string _value;
+
+private:
+    KivJSONKind _kind = KivJSONKind::Item;
 };
 
 // True for null and for a placeholder.

@@ -1,4 +1,5 @@
 #include "framework/json/kiv_json_nodes.h"
+#include "framework/json/kiv_json_alloc.h"
 
 #include <algorithm>
 #include <random>
@@ -83,13 +84,58 @@ bool Reproduces(const std::string& aText, const std::string& aWritten) { return 
 
 } // namespace
 
+std::shared_ptr<KivJSONData> KivJSONData::Typed(int aValue) {
+    auto leaf = Detail::MakeNode<KivJSONData>(TypedTag{});
+    leaf->_pending = Pending::Int;
+    leaf->_typed.i = aValue;
+    return leaf;
+}
+std::shared_ptr<KivJSONData> KivJSONData::Typed(float aValue) {
+    auto leaf = Detail::MakeNode<KivJSONData>(TypedTag{});
+    leaf->_pending = Pending::Float;
+    leaf->_typed.f = aValue;
+    return leaf;
+}
+std::shared_ptr<KivJSONData> KivJSONData::Typed(double aValue) {
+    auto leaf = Detail::MakeNode<KivJSONData>(TypedTag{});
+    leaf->_pending = Pending::Double;
+    leaf->_typed.d = aValue;
+    return leaf;
+}
+std::shared_ptr<KivJSONData> KivJSONData::Typed(bool aValue) {
+    auto leaf = Detail::MakeNode<KivJSONData>(TypedTag{});
+    leaf->_pending = Pending::Bool;
+    leaf->_typed.b = aValue;
+    return leaf;
+}
+
+void KivJSONData::Materialize() const {
+    if (_pending == Pending::None) return;
+    // The text the typed setter would have written.
+    auto& text = const_cast<KivJSONData*>(this)->_value;
+    const platform::Culture& culture = platform::CurrentCulture();
+    switch (_pending) {
+        case Pending::Int: text = std::to_string(_typed.i); break;
+        case Pending::Float: text = platform::FormatGeneral(_typed.f, culture); break;
+        case Pending::Double: text = platform::FormatGeneral(_typed.d, culture); break;
+        case Pending::Bool: text = platform::BoolText(_typed.b); break;
+        case Pending::None: break;
+    }
+    _pending = Pending::None;
+}
+
 std::string KivJSONData::ToString() const {
-    if (IsIntText(_value)) return _value;
-    return "\"" + Escape(_value) + "\"";
+    const std::string& text = Text();
+    if (IsIntText(text)) return text;
+    return "\"" + Escape(text) + "\"";
 }
 
 KivJSONBinaryTag KivJSONData::StreamTag() const {
     using Kivhold::Prefs::KivPlayerPrefs;
+    // An int's text is always an int's own; "True"/"False" read back as nothing but a bool.
+    if (_pending == Pending::Int) return KivJSONBinaryTag::IntValue;
+    if (_pending == Pending::Bool) return KivJSONBinaryTag::BoolValue;
+    Materialize();
     if (IsIntText(_value)) return KivJSONBinaryTag::IntValue;
     // Only a text that reads as a number can be written back the same; skip the formatting
     // for every other text.
@@ -111,6 +157,8 @@ KivJSONContainer::~KivJSONContainer() {
     // Nodes that only this tree holds are emptied into one list before they go, so that the
     // destructors never nest.
     std::vector<KivJSONNode> pending = std::move(_list);
+    if (pending.empty()) return;
+    pending.reserve(pending.size() * 4);
     while (!pending.empty()) {
         KivJSONNode node = std::move(pending.back());
         pending.pop_back();
@@ -166,11 +214,11 @@ KivJSONNode KivJSONArray::Remove(const KivJSONNode& aItem) {
     return item;
 }
 
-KivJSONNode KivJSONArray::Get(const std::string& aKey) { return std::make_shared<KivJSONFactory>(shared_from_this(), aKey); }
+KivJSONNode KivJSONArray::Get(const std::string& aKey) { return Detail::MakeNode<KivJSONFactory>(shared_from_this(), aKey); }
 void KivJSONArray::Set(const std::string&, KivJSONNode aItem) { Add("", std::move(aItem)); }
 
 KivJSONNode KivJSONArray::Get(int aIndex) {
-    if (aIndex < 0 || aIndex >= NumChildren()) return std::make_shared<KivJSONFactory>(shared_from_this());
+    if (aIndex < 0 || aIndex >= NumChildren()) return Detail::MakeNode<KivJSONFactory>(shared_from_this());
     return _list[static_cast<std::size_t>(aIndex)];
 }
 
@@ -217,6 +265,22 @@ void KivJSONObject::Add(const std::string& aKey, KivJSONNode aItem) {
         _index.emplace(_list.back()->Key(), _list.size() - 1);
 }
 
+void KivJSONObject::AddNamed(std::string aKey, KivJSONNode aItem) {
+    if (!aItem) return;
+    if (aKey.empty()) return Add(aKey, std::move(aItem));
+    aItem->Key(std::move(aKey));
+    const long at = Find(aItem->Key());
+    if (at >= 0) {
+        _list[static_cast<std::size_t>(at)] = std::move(aItem);
+        return;
+    }
+    _list.push_back(std::move(aItem));
+    if (_list.size() == kIndexFrom)
+        Reindex();
+    else if (_list.size() > kIndexFrom)
+        _index.emplace(_list.back()->Key(), _list.size() - 1);
+}
+
 KivJSONNode KivJSONObject::Remove(const std::string& aKey) {
     const long at = Find(aKey);
     if (at < 0) return nullptr;
@@ -240,13 +304,13 @@ KivJSONNode KivJSONObject::Remove(const KivJSONNode& aItem) {
 KivJSONNode KivJSONObject::Get(const std::string& aKey) {
     const long at = Find(aKey);
     if (at >= 0) return _list[static_cast<std::size_t>(at)];
-    return std::make_shared<KivJSONFactory>(shared_from_this(), aKey);
+    return Detail::MakeNode<KivJSONFactory>(shared_from_this(), aKey);
 }
 
 void KivJSONObject::Set(const std::string& aKey, KivJSONNode aItem) { Add(aKey, std::move(aItem)); }
 
 KivJSONNode KivJSONObject::Get(int aIndex) {
-    if (aIndex < 0 || aIndex >= NumChildren()) return std::make_shared<KivJSONFactory>(shared_from_this());
+    if (aIndex < 0 || aIndex >= NumChildren()) return Detail::MakeNode<KivJSONFactory>(shared_from_this());
     return _list[static_cast<std::size_t>(aIndex)];
 }
 
@@ -271,60 +335,60 @@ void KivJSONFactory::Put(KivJSONNode aItem) {
 }
 
 void KivJSONFactory::Add(KivJSONNode aItem) {
-    auto array = std::make_shared<KivJSONArray>();
+    auto array = Detail::MakeNode<KivJSONArray>();
     array->Add(std::move(aItem));
     Put(array);
 }
 
 void KivJSONFactory::Add(const std::string& aKey, KivJSONNode aItem) {
-    auto object = std::make_shared<KivJSONObject>();
+    auto object = Detail::MakeNode<KivJSONObject>();
     object->Add(aKey, std::move(aItem));
     Put(object);
 }
 
-KivJSONNode KivJSONFactory::Get(const std::string& aKey) { return std::make_shared<KivJSONFactory>(shared_from_this(), aKey); }
+KivJSONNode KivJSONFactory::Get(const std::string& aKey) { return Detail::MakeNode<KivJSONFactory>(shared_from_this(), aKey); }
 void KivJSONFactory::Set(const std::string& aKey, KivJSONNode aItem) { Add(aKey, std::move(aItem)); }
-KivJSONNode KivJSONFactory::Get(int) { return std::make_shared<KivJSONFactory>(shared_from_this()); }
+KivJSONNode KivJSONFactory::Get(int) { return Detail::MakeNode<KivJSONFactory>(shared_from_this()); }
 void KivJSONFactory::Set(int, KivJSONNode aItem) {
-    auto array = std::make_shared<KivJSONArray>();
+    auto array = Detail::MakeNode<KivJSONArray>();
     array->Add(std::move(aItem));
     Put(array);
 }
 
 std::string KivJSONFactory::Value() {
-    Put(std::make_shared<KivJSONData>(std::string()));
+    Put(Detail::MakeNode<KivJSONData>(std::string()));
     return "";
 }
-void KivJSONFactory::Value(std::string aValue) { Put(std::make_shared<KivJSONData>(std::move(aValue))); }
+void KivJSONFactory::Value(std::string aValue) { Put(Detail::MakeNode<KivJSONData>(std::move(aValue))); }
 int KivJSONFactory::AsInt() {
-    Put(std::make_shared<KivJSONData>(0));
+    Put(Detail::MakeNode<KivJSONData>(0));
     return 0;
 }
-void KivJSONFactory::AsInt(int aValue) { Put(std::make_shared<KivJSONData>(aValue)); }
+void KivJSONFactory::AsInt(int aValue) { Put(Detail::MakeNode<KivJSONData>(aValue)); }
 float KivJSONFactory::AsFloat() {
-    Put(std::make_shared<KivJSONData>(0.0f));
+    Put(Detail::MakeNode<KivJSONData>(0.0f));
     return 0.0f;
 }
-void KivJSONFactory::AsFloat(float aValue) { Put(std::make_shared<KivJSONData>(aValue)); }
+void KivJSONFactory::AsFloat(float aValue) { Put(Detail::MakeNode<KivJSONData>(aValue)); }
 double KivJSONFactory::AsDouble() {
-    Put(std::make_shared<KivJSONData>(0.0));
+    Put(Detail::MakeNode<KivJSONData>(0.0));
     return 0.0;
 }
-void KivJSONFactory::AsDouble(double aValue) { Put(std::make_shared<KivJSONData>(aValue)); }
+void KivJSONFactory::AsDouble(double aValue) { Put(Detail::MakeNode<KivJSONData>(aValue)); }
 bool KivJSONFactory::AsBool() {
-    Put(std::make_shared<KivJSONData>(false));
+    Put(Detail::MakeNode<KivJSONData>(false));
     return false;
 }
-void KivJSONFactory::AsBool(bool aValue) { Put(std::make_shared<KivJSONData>(aValue)); }
+void KivJSONFactory::AsBool(bool aValue) { Put(Detail::MakeNode<KivJSONData>(aValue)); }
 
 std::shared_ptr<KivJSONObject> KivJSONFactory::AsObject() {
-    auto object = std::make_shared<KivJSONObject>();
+    auto object = Detail::MakeNode<KivJSONObject>();
     Put(object);
     return object;
 }
 
 std::shared_ptr<KivJSONArray> KivJSONFactory::AsArray() {
-    auto array = std::make_shared<KivJSONArray>();
+    auto array = Detail::MakeNode<KivJSONArray>();
     Put(array);
     return array;
 }

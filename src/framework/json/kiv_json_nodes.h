@@ -11,29 +11,66 @@ namespace Kivhold::Json {
 
 class KivJSONData : public KivJSONItem {
 public:
-    explicit KivJSONData(std::string aValue) { _value = std::move(aValue); }
+    explicit KivJSONData(std::string aValue) : KivJSONItem(KivJSONKind::Data) { _value = std::move(aValue); }
     explicit KivJSONData(const char* aValue) : KivJSONData(std::string(aValue)) {}
-    explicit KivJSONData(int aValue) { KivJSONItem::AsInt(aValue); }
-    explicit KivJSONData(float aValue) { KivJSONItem::AsFloat(aValue); }
-    explicit KivJSONData(double aValue) { KivJSONItem::AsDouble(aValue); }
-    explicit KivJSONData(bool aValue) { KivJSONItem::AsBool(aValue); }
-    explicit KivJSONData(platform::Vector2 aValue) { AsVector2(aValue); }
-    explicit KivJSONData(platform::Vector3 aValue) { AsVector3(aValue); }
-    explicit KivJSONData(platform::Quaternion aValue) { AsQuaternion(aValue); }
-    explicit KivJSONData(platform::Color aValue) { AsColor(aValue); }
+    explicit KivJSONData(int aValue) : KivJSONItem(KivJSONKind::Data) { KivJSONItem::AsInt(aValue); }
+    explicit KivJSONData(float aValue) : KivJSONItem(KivJSONKind::Data) { KivJSONItem::AsFloat(aValue); }
+    explicit KivJSONData(double aValue) : KivJSONItem(KivJSONKind::Data) { KivJSONItem::AsDouble(aValue); }
+    explicit KivJSONData(bool aValue) : KivJSONItem(KivJSONKind::Data) { KivJSONItem::AsBool(aValue); }
+    explicit KivJSONData(platform::Vector2 aValue) : KivJSONItem(KivJSONKind::Data) { AsVector2(aValue); }
+    explicit KivJSONData(platform::Vector3 aValue) : KivJSONItem(KivJSONKind::Data) { AsVector3(aValue); }
+    explicit KivJSONData(platform::Quaternion aValue) : KivJSONItem(KivJSONKind::Data) { AsQuaternion(aValue); }
+    explicit KivJSONData(platform::Color aValue) : KivJSONItem(KivJSONKind::Data) { AsColor(aValue); }
 
-    KivJSONKind Kind() const override { return KivJSONKind::Data; }
+    // Leaves read from the stream form keep their number and write its text when it is first
+    // asked for: most leaves of a large document are never looked at.
+    static std::shared_ptr<KivJSONData> Typed(int aValue);
+    static std::shared_ptr<KivJSONData> Typed(float aValue);
+    static std::shared_ptr<KivJSONData> Typed(double aValue);
+    static std::shared_ptr<KivJSONData> Typed(bool aValue);
+
     std::string ToString() const override;
     std::string Export(const std::string&) const override { return ToString(); }
     // The tag the stream form writes this leaf with.
     KivJSONBinaryTag StreamTag() const;
-    const std::string& Text() const { return _value; }
+    const std::string& Text() const {
+        Materialize();
+        return _value;
+    }
+
+    using KivJSONItem::Value;
+    std::string Value() override { return Text(); }
+    void Value(std::string aValue) override {
+        _pending = Pending::None;
+        _value = std::move(aValue);
+    }
+    using KivJSONItem::AsInt;
+    int AsInt() override { return _pending == Pending::Int ? _typed.i : KivJSONItem::AsInt(); }
+    using KivJSONItem::AsBool;
+    bool AsBool() override { return _pending == Pending::Bool ? _typed.b : KivJSONItem::AsBool(); }
+
+    struct TypedTag {};
+    explicit KivJSONData(TypedTag) : KivJSONItem(KivJSONKind::Data) {}
+
+private:
+    enum class Pending : unsigned char { None, Int, Float, Double, Bool };
+    void Materialize() const;
+
+    mutable Pending _pending = Pending::None;
+    union {
+        int i;
+        float f;
+        double d;
+        bool b;
+    } _typed{};
 };
 
 // Arrays and objects keep their nodes in one list; a deep tree is taken apart without recursion.
 class KivJSONContainer : public KivJSONItem {
 public:
+    explicit KivJSONContainer(KivJSONKind aKind) : KivJSONItem(aKind) {}
     ~KivJSONContainer() override;
+    void Reserve(std::size_t aCount) { _list.reserve(aCount); }
     const std::vector<KivJSONNode>& Children() const override { return _list; }
     bool HasChildren() const override { return !_list.empty(); }
     int NumChildren() const override { return static_cast<int>(_list.size()); }
@@ -46,7 +83,7 @@ protected:
 
 class KivJSONArray : public KivJSONContainer {
 public:
-    KivJSONKind Kind() const override { return KivJSONKind::Array; }
+    KivJSONArray() : KivJSONContainer(KivJSONKind::Array) {}
     using KivJSONItem::Add;
     void Add(const std::string& aKey, KivJSONNode aItem) override;
     KivJSONNode Remove(const std::string& aKey) override;
@@ -61,7 +98,7 @@ public:
 
 class KivJSONObject : public KivJSONContainer {
 public:
-    KivJSONKind Kind() const override { return KivJSONKind::Object; }
+    KivJSONObject() : KivJSONContainer(KivJSONKind::Object) {}
     using KivJSONItem::Add;
     // An empty key becomes a new unique identifier; a key already there is replaced in place.
     void Add(const std::string& aKey, KivJSONNode aItem) override;
@@ -74,6 +111,8 @@ public:
     void Set(int aIndex, KivJSONNode aItem) override;
     std::shared_ptr<KivJSONObject> AsObject() override;
     bool ContainsKey(const std::string& aKey) const { return Find(aKey) >= 0; }
+    // Add with the name handed over (the readers' way).
+    void AddNamed(std::string aKey, KivJSONNode aItem);
 
 private:
     // Small objects are searched; larger ones keep an index so that many members stay linear.
@@ -87,12 +126,12 @@ private:
 // Serves one write for a missing member or element, then forgets its parent.
 class KivJSONFactory : public KivJSONItem {
 public:
-    explicit KivJSONFactory(KivJSONNode aParent) : _parentItem(std::move(aParent)) {}
-    KivJSONFactory(KivJSONNode aParent, std::string aKey) : _parentItem(std::move(aParent)), _hasKey(true) {
+    explicit KivJSONFactory(KivJSONNode aParent) : KivJSONItem(KivJSONKind::Factory), _parentItem(std::move(aParent)) {}
+    KivJSONFactory(KivJSONNode aParent, std::string aKey)
+        : KivJSONItem(KivJSONKind::Factory), _parentItem(std::move(aParent)), _hasKey(true) {
         _key = std::move(aKey);
     }
 
-    KivJSONKind Kind() const override { return KivJSONKind::Factory; }
     bool IsNothing() const override { return true; }
 
     void Add(KivJSONNode aItem) override;

@@ -1,5 +1,7 @@
 // The compact stream form: tagged nodes, little-endian numbers, strings as a 7-bit-encoded byte
 // length and UTF-8. Reading never trusts a count or a length further than the bytes left.
+#include <algorithm>
+#include "framework/json/kiv_json_alloc.h"
 #include <bit>
 #include <cstring>
 #include <filesystem>
@@ -50,6 +52,7 @@ public:
         return Utf8::IsValid(raw) ? std::string(raw) : Utf8::Repair(raw);
     }
     std::size_t At() const { return _at; }
+    std::size_t Left() const { return _bytes.size() - _at; }
 
 private:
     void Need(std::size_t aCount, const char* aWhat) {
@@ -108,11 +111,11 @@ struct StreamWriter {
 
 KivJSONNode ReadLeaf(ByteReader& aReader, std::uint8_t aTag, std::size_t aAt) {
     switch (aTag) {
-        case 3: return std::make_shared<KivJSONData>(aReader.String("a text value"));
-        case 4: return std::make_shared<KivJSONData>(aReader.Number<std::int32_t>("an int value"));
-        case 5: return std::make_shared<KivJSONData>(aReader.Number<double>("a double value"));
-        case 6: return std::make_shared<KivJSONData>(aReader.Byte("a bool value") != 0);
-        case 7: return std::make_shared<KivJSONData>(aReader.Number<float>("a float value"));
+        case 3: return Detail::MakeNode<KivJSONData>(aReader.String("a text value"));
+        case 4: return KivJSONData::Typed(static_cast<int>(aReader.Number<std::int32_t>("an int value")));
+        case 5: return KivJSONData::Typed(aReader.Number<double>("a double value"));
+        case 6: return KivJSONData::Typed(aReader.Byte("a bool value") != 0);
+        case 7: return KivJSONData::Typed(aReader.Number<float>("a float value"));
         default:
             throw KivJSONError("KivJSON Deserialize: Unknown tag " + std::to_string(aTag) + " (byte " +
                                std::to_string(aAt) + ")");
@@ -171,20 +174,28 @@ KivJSONNode KivJSON::LoadFromStream(std::span<const std::uint8_t> aBytes) {
             if (count < 0)
                 throw KivJSONError("KivJSON Deserialize: negative count " + std::to_string(count) + " at byte " +
                                    std::to_string(at + 1));
+            std::shared_ptr<KivJSONContainer> container;
             if (tag == 1)
-                node = std::make_shared<KivJSONArray>();
+                container = Detail::MakeNode<KivJSONArray>();
             else
-                node = std::make_shared<KivJSONObject>();
+                container = Detail::MakeNode<KivJSONObject>();
+            // Every element takes at least two bytes: room for no more than the stream can hold.
+            container->Reserve(static_cast<std::size_t>(std::min<std::int64_t>(count, static_cast<std::int64_t>(reader.Left() / 2))));
+            node = std::move(container);
         } else {
             node = ReadLeaf(reader, tag, at);
         }
-        if (stack.empty()) {
-            root = node;
-        } else {
-            stack.back().node->Add(name, node);
-            --stack.back().left;
-        }
+        // Handed on, not copied: every copy of a node pointer is an atomic count.
+        KivJSONItem* parent = stack.empty() ? nullptr : stack.back().node.get();
+        const bool parentIsObject = !stack.empty() && stack.back().isObject;
+        if (!stack.empty()) --stack.back().left;
         if (count > 0) stack.push_back({node, count, tag == 2});
+        if (!parent)
+            root = std::move(node);
+        else if (parentIsObject)
+            static_cast<KivJSONObject*>(parent)->AddNamed(std::move(name), std::move(node));
+        else
+            static_cast<KivJSONArray*>(parent)->Add("", std::move(node));
         while (!stack.empty() && stack.back().left == 0) stack.pop_back();
     } while (!stack.empty());
     return root;

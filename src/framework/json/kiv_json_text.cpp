@@ -1,6 +1,7 @@
 // The text reader: one pass with a stack of open containers. Bare values keep their sign,
 // decimal point and letters, so that the writer's bare negative ints read back.
 #include <string>
+#include "framework/json/kiv_json_alloc.h"
 #include <vector>
 
 #include "framework/json/kiv_json.h"
@@ -52,7 +53,7 @@ KivJSONNode KivJSON::Parse(const std::string& aJSON) {
     std::string tokenName;
     bool quoteMode = false;
     auto addLeaf = [&](const std::string& aName) {
-        if (!token.empty() && ctx) ctx->Add(aName, std::make_shared<KivJSONData>(std::move(token)));
+        if (!token.empty() && ctx) ctx->Add(aName, Detail::MakeNode<KivJSONData>(std::move(token)));
         token.clear();
         tokenName.clear();
     };
@@ -68,9 +69,9 @@ KivJSONNode KivJSON::Parse(const std::string& aJSON) {
                 }
                 KivJSONNode node;
                 if (c == '{')
-                    node = std::make_shared<KivJSONObject>();
+                    node = Detail::MakeNode<KivJSONObject>();
                 else
-                    node = std::make_shared<KivJSONArray>();
+                    node = Detail::MakeNode<KivJSONArray>();
                 stack.push_back(node);
                 if (ctx) ctx->Add(std::string(platform::TrimAscii(tokenName)), node);
                 tokenName.clear();

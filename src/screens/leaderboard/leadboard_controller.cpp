@@ -16,9 +16,9 @@ void LeadboardController::AddedToEngine() {
     BuildRows();
 }
 
-void LeadboardController::BuildRows() {
+void LeadboardController::BuildRows(const LeadboardView* aFlags) {
     if (!_gena) _gena = NameGeneratorLoader::GetLite();
-    LeadboardView* view = View();
+    const LeadboardView* view = aFlags;
     _leadboardList.clear();
     _leadboardList.reserve(kPlayers);
     for (int i = 0; i < kPlayers; ++i) {

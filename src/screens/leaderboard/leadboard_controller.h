@@ -26,8 +26,9 @@ public:
     void Hide() override;
     void NextHandler();
 
-    // The invented rows, made by AddedToEngine (and by a benchmark).
-    void BuildRows();
+    // The invented rows, made by AddedToEngine; flags come from aFlags (none without one).
+    void BuildRows() { BuildRows(View()); }
+    void BuildRows(const LeadboardView* aFlags);
     const std::vector<LeadboardList::Row>& Rows() const { return _leadboardList; }
     int PlaceRange() const { return _placeRange; }
 
