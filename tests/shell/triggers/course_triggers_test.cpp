@@ -101,6 +101,7 @@ TEST_F(CourseTriggersTest, TheStickDrivesTheBody) {
 }
 
 TEST(GemRotatorTest, FloatsAndTurnsAroundItsOffsets) {
+    Corvane::RegisterGameTypes();
     platform::World world;
     world.Scenes().CreateScene("Gems");
     auto& gem = world.CreateObject("Gem").Add<GemRotator>();
