@@ -29,6 +29,10 @@
 #include "monetisation/publisher/publisher_types.h"
 #include "screens/debriefing/debriefing_types.h"
 #include "screens/flying_coins/flying_coins_types.h"
+#include "screens/flying_labels/flying_labels_types.h"
+#include "screens/health_bar/health_bar_types.h"
+#include "screens/leaderboard/leaderboard_types.h"
+#include "screens/touch_stick/touch_stick_types.h"
 #include "screens/fps/fps_types.h"
 #include "screens/gameover/gameover_types.h"
 #include "screens/ingame/ingame_types.h"
@@ -46,6 +50,7 @@
 #include "game/game.h"
 #include "shell/level/level_flow_types.h"
 #include "shell/log/log.h"
+#include "shell/triggers/triggers_types.h"
 
 namespace Corvane {
 
@@ -81,6 +86,11 @@ void RegisterGameTypes() {
         RegisterFlyingCoinsTypes();
         RegisterSettingsTypes();
         RegisterScreenTutorialTypes();
+        RegisterFlyingLabelsTypes();
+        RegisterHealthBarTypes();
+        RegisterTouchStickTypes();
+        RegisterLeaderboardTypes();
+        RegisterTriggerTypes();
         RegisterAdsTypes();
         RegisterShootingTypes();
         RegisterCharacterTypes();

@@ -31,7 +31,17 @@ void LevelFailController::Activate() {
     A::Log("LevelFailController indLocation = " + std::to_string(indLocation));
     StatsWrapper::LevelFailed(displayLevel);
 
-    if (auto gameOver = MenuScreen<GameOverController>()) gameOver->Show();
+    const auto showGameOver = [] {
+        if (auto gameOver = MenuScreen<GameOverController>()) gameOver->Show();
+    };
+    if (BeforeScreen) {
+        platform::Handle<LevelFailController> self(this);
+        BeforeScreen([self, showGameOver] {
+            if (self.Get()) showGameOver();
+        });
+    } else {
+        showGameOver();
+    }
     // The screen flash (FlashColorEffect.PlayWithCollor) plays here once the generic triggers
     // and markers bring it.
 }
