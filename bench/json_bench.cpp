@@ -13,7 +13,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
 #include "screens/leaderboard/leadboard_controller.h"
-#include "shell/game/game_types.h"
+#include "game/game_types.h"
 
 namespace {
 

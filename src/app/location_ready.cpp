@@ -10,7 +10,7 @@
 #include "platform/scene/world.h"
 #include "screens/touch_stick/touch_stick_controller.h"
 #include "shell/game/menu.h"
-#include "shell/triggers/player_movement.h"
+#include "level/course/player_movement.h"
 
 namespace app {
 

@@ -50,7 +50,7 @@
 #include "game/game.h"
 #include "shell/level/level_flow_types.h"
 #include "shell/log/log.h"
-#include "shell/triggers/triggers_types.h"
+#include "level/course/triggers_types.h"
 
 namespace Corvane {
 

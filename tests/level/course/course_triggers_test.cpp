@@ -8,8 +8,8 @@
 #include "screens/flying_labels/flying_labels_controller.h"
 #include "screens/popup/popup_notify_controller.h"
 #include "screens/touch_stick/touch_stick_controller.h"
-#include "shell/triggers/course_triggers.h"
-#include "shell/triggers/player_movement.h"
+#include "level/course/course_triggers.h"
+#include "level/course/player_movement.h"
 
 namespace {
 

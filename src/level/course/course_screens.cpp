@@ -1,4 +1,4 @@
-#include "shell/triggers/course_screens.h"
+#include "level/course/course_screens.h"
 
 #include "framework/core/kiv_engine.h"
 #include "screens/health_bar/health_bar_controller.h"

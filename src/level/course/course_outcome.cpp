@@ -1,4 +1,4 @@
-#include "shell/triggers/course_outcome.h"
+#include "level/course/course_outcome.h"
 
 #include <memory>
 

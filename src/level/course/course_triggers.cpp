@@ -1,4 +1,4 @@
-#include "shell/triggers/course_triggers.h"
+#include "level/course/course_triggers.h"
 
 #include <cmath>
 
@@ -19,9 +19,9 @@
 #include "shell/effects/effect_set.h"
 #include "shell/effects/sound_set.h"
 #include "shell/game/menu.h"
-#include "shell/triggers/course_outcome.h"
-#include "shell/triggers/course_screens.h"
-#include "shell/triggers/player_movement.h"
+#include "level/course/course_outcome.h"
+#include "level/course/course_screens.h"
+#include "level/course/player_movement.h"
 
 namespace Corvane {
 

@@ -1,9 +1,9 @@
-#include "shell/triggers/triggers_types.h"
+#include "level/course/triggers_types.h"
 
 #include "platform/scene/type_registry.h"
-#include "shell/triggers/course_triggers.h"
-#include "shell/triggers/player_movement.h"
-#include "shell/triggers/stick_hint.h"
+#include "level/course/course_triggers.h"
+#include "level/course/player_movement.h"
+#include "level/course/stick_hint.h"
 
 namespace Corvane {
 

@@ -1,4 +1,4 @@
-#include "shell/triggers/stick_hint.h"
+#include "level/course/stick_hint.h"
 
 #include <cmath>
 

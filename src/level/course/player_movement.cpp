@@ -1,4 +1,4 @@
-#include "shell/triggers/player_movement.h"
+#include "level/course/player_movement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "screens/touch_stick/touch_stick_controller.h"
 #include "screens/flying_labels/ui_conversion.h"
 #include "shell/game/menu.h"
-#include "shell/triggers/course_screens.h"
+#include "level/course/course_screens.h"
 
 namespace Corvane {
 
