@@ -1,12 +1,14 @@
-// find_solutions: writes assets/levels/<level>.solution.json for catapult levels.
+// find_solutions: writes assets/levels/<level>.solution.json for catapult and bubble levels.
 //
-//   build/release/tools/find_solutions [--assets DIR] [--game FILE] [--jobs N] [LEVEL ...]
+//   build/release/tools/find_solutions [--assets DIR] [--game FILE] [--jobs N] [--random N] [LEVEL ...]
 //
 // LEVEL is a scene name or an index of the LevelsPreset; without any, every listed level.
 // A solution has one section per location, its tap counted from the location becoming ready.
 // For each location it sweeps that tap over one swing and more, keeps the middle of the widest
 // window that takes the location (or wins) both when played on from the level's start and when
 // the level is resumed at that location, and goes on to the next location with that tap fixed.
+// A bubble level (one with fans) gets its fan taps from the fan search instead. Then it plays N
+// seeded random plays (200 unless told) and prints the fraction won, for the README's table.
 // Rerun it whenever the physics or a level changes.
 #include <algorithm>
 #include <atomic>
@@ -22,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "fan_search.h"
 #include "tap_search.h"
 #include "trial_runner.h"
 
@@ -90,6 +93,28 @@ bool Check(const finder::TrialRunner& runner, const Level& level, const std::vec
     return won;
 }
 
+bool CheckSections(const finder::TrialRunner& runner, const Level& level, const finder::Sections& sections) {
+    bool won = true;
+    for (int from = 0; from < static_cast<int>(sections.size()); ++from) {
+        const finder::TrialResult check = runner.Run(level.index, level.scene, sections, from);
+        std::printf("%s: from location %d: %s\n", level.scene.c_str(), from, check.line.c_str());
+        won = won && check.won;
+    }
+    return won;
+}
+
+bool HasFans(const std::vector<std::vector<finder::ScreenPoint>>& buttons) {
+    return std::any_of(buttons.begin(), buttons.end(), [](const auto& fans) { return !fans.empty(); });
+}
+
+bool SolveFans(const std::vector<std::unique_ptr<finder::TrialRunner>>& runners, const Level& level,
+               const std::filesystem::path& assets, const std::vector<std::vector<finder::ScreenPoint>>& buttons) {
+    const std::optional<finder::Sections> sections = finder::SolveFans(runners, {level.index, level.scene}, buttons);
+    if (!sections) return false;
+    finder::WriteTaps(assets / "levels" / (level.scene + ".solution.json"), *sections);
+    return CheckSections(*runners.front(), level, *sections);
+}
+
 bool Solve(const std::vector<std::unique_ptr<finder::TrialRunner>>& runners, const Level& level,
            const std::filesystem::path& assets) {
     std::vector<long> taps;
@@ -119,16 +144,18 @@ int main(int argc, char** argv) {
     std::filesystem::path assets = "assets";
     std::filesystem::path game = CORVANE_GAME_BINARY;
     int jobs = static_cast<int>(std::max(1u, std::min(6u, std::thread::hardware_concurrency())));
+    int randomPlays = 200;
     std::vector<std::string> wanted;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--assets" || arg == "--game" || arg == "--jobs") && i + 1 < argc) {
+        if ((arg == "--assets" || arg == "--game" || arg == "--jobs" || arg == "--random") && i + 1 < argc) {
             const std::string value = argv[++i];
             if (arg == "--assets") assets = value;
             else if (arg == "--game") game = value;
+            else if (arg == "--random") randomPlays = std::max(0, std::stoi(value));
             else jobs = std::max(1, std::stoi(value));
         } else if (arg.starts_with("--")) {
-            std::fprintf(stderr, "usage: find_solutions [--assets DIR] [--game FILE] [--jobs N] [LEVEL ...]\n");
+            std::fprintf(stderr, "usage: find_solutions [--assets DIR] [--game FILE] [--jobs N] [--random N] [LEVEL ...]\n");
             return 2;
         } else {
             wanted.push_back(arg);
@@ -147,8 +174,15 @@ int main(int argc, char** argv) {
         for (int i = 0; i < jobs; ++i)
             runners.push_back(std::make_unique<finder::TrialRunner>(game, assets, work / std::to_string(i)));
         int failed = 0;
-        for (const Level& level : levels)
-            if (!Solve(runners, level, assets)) ++failed;
+        for (const Level& level : levels) {
+            const auto buttons = finder::FanButtons(assets, assets / "levels" / (level.scene + ".json"));
+            if (!(HasFans(buttons) ? SolveFans(runners, level, assets, buttons) : Solve(runners, level, assets))) ++failed;
+            if (randomPlays > 0) {
+                const double fraction = finder::RandomWinFraction(runners, {level.index, level.scene}, buttons, randomPlays);
+                std::printf("%s: %.0f%% of %d random plays win\n", level.scene.c_str(), fraction * 100.0, randomPlays);
+                std::fflush(stdout);
+            }
+        }
         std::filesystem::remove_all(work);
         std::printf("find_solutions: %d of %zu levels solved\n", static_cast<int>(levels.size()) - failed, levels.size());
         return failed == 0 ? 0 : 1;

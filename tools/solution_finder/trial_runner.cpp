@@ -36,17 +36,25 @@ TrialResult Parse(const std::string& output) {
 
 } // namespace
 
-void WriteSolution(const std::filesystem::path& file, const std::vector<long>& taps) {
+void WriteTaps(const std::filesystem::path& file, const Sections& sections) {
     platform::InputScriptWriter writer(file.string(), platform::InputScriptHeader{1, 414, 896, platform::ScriptFrames::FromLocation});
-    const platform::Vector2 centre{kTapX, kTapY};
-    for (std::size_t location = 0; location < taps.size(); ++location) {
-        const platform::InputEvent down = platform::InputEvent::Pointer(platform::InputEventType::PointerDown, centre);
-        const platform::InputEvent up = platform::InputEvent::Pointer(platform::InputEventType::PointerUp, centre);
+    long last = 0;
+    for (std::size_t location = 0; location < sections.size(); ++location) {
         writer.BeginSection(static_cast<int>(location));
-        writer.WriteFrame(taps[location], std::array{down});
-        writer.WriteFrame(taps[location] + 1, std::array{up});
+        for (const Tap& tap : sections[location]) {
+            const platform::Vector2 at{tap.x, tap.y};
+            writer.WriteFrame(tap.frame, std::array{platform::InputEvent::Pointer(platform::InputEventType::PointerDown, at)});
+            writer.WriteFrame(tap.frame + 1, std::array{platform::InputEvent::Pointer(platform::InputEventType::PointerUp, at)});
+            last = tap.frame;
+        }
     }
-    writer.Finish((taps.empty() ? 0 : taps.back()) + kSettleFrames);
+    writer.Finish(last + kSettleFrames);
+}
+
+void WriteSolution(const std::filesystem::path& file, const std::vector<long>& taps) {
+    Sections sections;
+    for (long frame : taps) sections.push_back({Tap{frame, kTapX, kTapY}});
+    WriteTaps(file, sections);
 }
 
 TrialRunner::TrialRunner(std::filesystem::path game, const std::filesystem::path& assets, std::filesystem::path workDir)
@@ -58,7 +66,13 @@ TrialRunner::TrialRunner(std::filesystem::path game, const std::filesystem::path
 
 TrialResult TrialRunner::Run(int levelIndex, const std::string& scene, const std::vector<long>& taps,
                              int startLocation) const {
-    WriteSolution(work_ / "assets" / "levels" / (scene + ".solution.json"), taps);
+    Sections sections;
+    for (long frame : taps) sections.push_back({Tap{frame, kTapX, kTapY}});
+    return Run(levelIndex, scene, sections, startLocation);
+}
+
+TrialResult TrialRunner::Run(int levelIndex, const std::string& scene, const Sections& sections, int startLocation) const {
+    WriteTaps(work_ / "assets" / "levels" / (scene + ".solution.json"), sections);
     const std::string command = "CORVANE_ASSETS=" + Quoted((work_ / "assets").string()) + " " + Quoted(game_.string()) +
                                 " --headless --autoplay --levels 1 --level " + std::to_string(levelIndex) +
                                 (startLocation > 0 ? " --location " + std::to_string(startLocation) : std::string()) +

@@ -15,6 +15,17 @@ struct TrialResult {
     std::string line;    // the autoplay line, for messages
 };
 
+// One tap of a solution: pointer down at `frame` of its section, up a frame later.
+struct Tap {
+    long frame = 0;
+    float x = 207.0f;  // the screen's centre unless a fan's button is meant
+    float y = 448.0f;
+};
+using Sections = std::vector<std::vector<Tap>>;  // the taps of each location, in frame order
+
+// Writes the sections, ending the last one 12 s after its last tap.
+void WriteTaps(const std::filesystem::path& file, const Sections& sections);
+
 // The solution with one section per location: location i's tap at frame taps[i] of its section
 // (counted from the location becoming ready).
 void WriteSolution(const std::filesystem::path& file, const std::vector<long>& taps);
@@ -25,6 +36,7 @@ public:
 
     // From the level's start, or resumed at startLocation as after a miss there.
     TrialResult Run(int levelIndex, const std::string& scene, const std::vector<long>& taps, int startLocation = 0) const;
+    TrialResult Run(int levelIndex, const std::string& scene, const Sections& sections, int startLocation = 0) const;
 
 private:
     std::filesystem::path game_;
