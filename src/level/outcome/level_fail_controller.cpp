@@ -5,6 +5,7 @@
 
 #include "level/active/manager_controllers.h"
 #include "level/locations/locations_controller.h"
+#include "level/outcome/level_effect_controller.h"
 #include "level/outcome/level_win_controller.h"
 #include "level/outcome/resume_location.h"
 #include "level/outcome/screens_access.h"
@@ -31,8 +32,8 @@ void LevelFailController::Activate() {
     // sent here once the analytics facade exists.
 
     if (auto gameOver = MenuScreen<GameOverController>()) gameOver->Show();
-    // The screen flash (FlashColorEffect.PlayWithCollor) plays here once the generic triggers
-    // and markers bring it.
+    if (auto* effects = ManagerControllers::GetController<LevelEffectController>())
+        effects->ShowFlashCollorEffect(platform::Color::white);
 }
 
 } // namespace Corvane
