@@ -45,6 +45,8 @@ void DynamicObjectController::GlassBreaked() {
     const std::string name = "Steklo_" + std::to_string(_nonrecurringRandom->GetRandomNumber());
     if (auto* player = ManagerControllers::GetController<AudioPlayer>()) player->Play(name);
     _timeSinceGlassBreaked = now;
+    _glassSounds += 1;
+    _lastGlassSound = name;
 }
 
 } // namespace Corvane

@@ -3,6 +3,7 @@
 // after it activated (before its first frame). It also plays the glass sounds: "Steklo_1" to
 // "Steklo_5" in non-repeating order, at most one per CooldownGlassBreaked seconds.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "level/active/active_object.h"
@@ -23,6 +24,9 @@ public:
     void GlassBreaked();
 
     std::size_t DynamicObjectCount() const { return _dynamicObjects.size(); }
+    // The glass sounds asked for and not dropped by the cooldown, the last one's name.
+    int GlassSoundsPlayed() const { return _glassSounds; }
+    const std::string& LastGlassSound() const { return _lastGlassSound; }
 
 protected:
     void OnFirstFrame() override;
@@ -32,6 +36,8 @@ private:
     // Seconds of game time of the last glass sound; none played yet reads as long ago.
     double _timeSinceGlassBreaked = -1e9;
     std::unique_ptr<NonrecurringRandom> _nonrecurringRandom;
+    int _glassSounds = 0;
+    std::string _lastGlassSound;
 };
 
 } // namespace Corvane

@@ -94,7 +94,10 @@ void MeshShatter::Shatter(Vector3 worldPoint) {
         place.SetRotation(rotation);
         place.SetLocalScale(Over(Vector3::one, parentScale));
         if (auto* look = copy.Get<MeshRenderer>()) look->SetMesh(std::make_shared<const MeshData>(std::move(cell.mesh)));
-        if (auto* piece = copy.Get<RigidBody>()) {
+        // Pieces of static glass fall too; a pane without a body weighs a body's default mass.
+        RigidBody* piece = copy.Get<RigidBody>();
+        if (!piece) piece = &copy.Add<RigidBody>();
+        {
             piece->SetMass(std::max(mass * (total > 0.0f ? cell.volume / total : 1.0f), 0.01f));
             piece->SetVelocity(velocity);
             piece->SetAngularVelocity(spin);

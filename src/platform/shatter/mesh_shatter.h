@@ -1,8 +1,8 @@
 #pragma once
 // The mesh-shattering kit. On the message "Shatter" with a world point it splits its object
 // into fragments: Voronoi cells of the object's mesh (its convex hull), gathered towards the
-// point, each a copy of the object with the cell as its mesh and convex collider and a share of
-// the mass. The object's children stay behind and go with it: the original is destroyed.
+// point, each a copy of the object with the cell as its mesh, a convex collider and a body with
+// a share of the mass (a static object's pieces get a body of their own). The object's children stay behind and go with it: the original is destroyed.
 // Then every ShatterListener on the original hears PostSplit with the fragments, which are in
 // the physics world by then (forces and queries reach them at once).
 #include <cstdint>
