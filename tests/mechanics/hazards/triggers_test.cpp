@@ -6,6 +6,9 @@
 #include "level/outcome/level_outcome.h"
 #include "level/targets/knockable_target.h"
 #include "mechanics/bubbles/move_up_performer.h"
+#include "mechanics/hazards/bomb.h"
+#include "mechanics/hazards/hazard_setup_check.h"
+#include "platform/shatter/mesh_shatter.h"
 #include "mechanics/triggers/bubble_redirects.h"
 #include "mechanics/triggers/fail_object.h"
 #include "mechanics/triggers/trigger_volumes.h"
@@ -86,6 +89,23 @@ TEST_F(HazardScene, AFailObjectLetsTargetsTouchItAndLosesTheLevelToAnythingElse)
         falling.DestroyImmediate();
         world.RunFrames(1);
     }
+}
+
+TEST(HazardSetupProblems, NameTheObjectThatCannotWork) {
+    Corvane::RegisterGameTypes();
+    auto level = platform::SceneObject::CreateDetached("Level");
+    level->CreateChild("Pane").Add<platform::MeshShatter>();
+    level->CreateChild("Bomb").Add<Corvane::Bomb>();
+    level->CreateChild("Spikes").Add<Corvane::FailObject>();
+    platform::SceneObject& fine = level->CreateChild("Fine");
+    fine.Add<platform::BoxCollider>();
+    fine.Add<Corvane::FailObject>();
+    const auto problems = Corvane::HazardSetupProblems({level.get()});
+    ASSERT_EQ(problems.size(), 4u);
+    EXPECT_EQ(problems[0].rfind("Level/Pane: ", 0), 0u) << problems[0];
+    EXPECT_NE(problems[1].find("Level/Bomb: the bomb has no radius object"), std::string::npos) << problems[1];
+    EXPECT_NE(problems[2].find("Level/Bomb: the bomb has no swell animation"), std::string::npos) << problems[2];
+    EXPECT_EQ(problems[3].rfind("Level/Spikes: ", 0), 0u) << problems[3];
 }
 
 } // namespace
