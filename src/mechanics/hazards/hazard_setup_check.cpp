@@ -6,6 +6,7 @@
 #include "platform/physics/components/collider.h"
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
 #include "platform/shatter/mesh_shatter.h"
 
 namespace Corvane {
