@@ -44,6 +44,7 @@
 #include "screens/toolkit/toolkit_types.h"
 #include "screens/transition/transition_types.h"
 #include "mechanics/airballs/airballs_types.h"
+#include "mechanics/bubbles/tube_ragdoll.h"
 #include "mechanics/hazards/hazards_types.h"
 #include "shell/game/build_version.h"
 #include "shell/effects/effect_types.h"
@@ -100,6 +101,7 @@ void RegisterGameTypes() {
         RegisterOutcomeTypes();
         RegisterTutorialTypes();
         RegisterHazardsTypes();
+        RegisterTubeRagdollTypes();
         RegisterAirballsTypes();
         RegisterDrawingTypes();
         RegisterCritterTypes();

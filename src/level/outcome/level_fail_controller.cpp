@@ -7,6 +7,7 @@
 #include "level/active/manager_controllers.h"
 #include "level/locations/locations_controller.h"
 #include "level/shooting/move_controller.h"
+#include "level/outcome/level_effect_controller.h"
 #include "level/outcome/level_win_controller.h"
 #include "level/outcome/resume_location.h"
 #include "level/outcome/screens_access.h"
@@ -42,8 +43,8 @@ void LevelFailController::Activate() {
     } else {
         showGameOver();
     }
-    // The screen flash (FlashColorEffect.PlayWithCollor) plays here once the generic triggers
-    // and markers bring it.
+    if (auto* effects = ManagerControllers::GetController<LevelEffectController>())
+        effects->ShowFlashCollorEffect(platform::Color::white);
 }
 
 } // namespace Corvane
