@@ -1,11 +1,14 @@
 #pragma once
-// Plays one level with a candidate list of taps, one per location: copies the assets once into
+// Plays one level with a candidate list of strokes (a catapult tap is a one-point stroke), one
+// per location: copies the assets once into
 // a private folder, writes the candidate as the level's solution there and runs
 // `corvane --autoplay --levels 1` on it, from the level's start or resumed at a location
 // (`--location`). Each runner has its own folder, so several run side by side.
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "stroke_search.h"
 
 namespace finder {
 
@@ -15,16 +18,17 @@ struct TrialResult {
     std::string line;    // the autoplay line, for messages
 };
 
-// The solution with one section per location: location i's tap at frame taps[i] of its section
-// (counted from the location becoming ready).
-void WriteSolution(const std::filesystem::path& file, const std::vector<long>& taps);
+// The solution with one section per location: location i's stroke, its frames counted from
+// the location becoming ready.
+void WriteSolution(const std::filesystem::path& file, const std::vector<Stroke>& strokes);
 
 class TrialRunner {
 public:
     TrialRunner(std::filesystem::path game, const std::filesystem::path& assets, std::filesystem::path workDir);
 
     // From the level's start, or resumed at startLocation as after a miss there.
-    TrialResult Run(int levelIndex, const std::string& scene, const std::vector<long>& taps, int startLocation = 0) const;
+    TrialResult Run(int levelIndex, const std::string& scene, const std::vector<Stroke>& strokes,
+                    int startLocation = 0) const;
 
 private:
     std::filesystem::path game_;
