@@ -9,8 +9,6 @@
 namespace finder {
 namespace {
 
-constexpr float kTapX = 207.0f;
-constexpr float kTapY = 448.0f;
 // What a level gets after the last tap before autoplay gives up on it.
 constexpr long kSettleFrames = 12 * 60;
 
@@ -51,10 +49,18 @@ void WriteTaps(const std::filesystem::path& file, const Sections& sections) {
     writer.Finish(last + kSettleFrames);
 }
 
-void WriteSolution(const std::filesystem::path& file, const std::vector<long>& taps) {
-    Sections sections;
-    for (long frame : taps) sections.push_back({Tap{frame, kTapX, kTapY}});
-    WriteTaps(file, sections);
+void WriteSolution(const std::filesystem::path& file, const std::vector<Stroke>& strokes) {
+    platform::InputScriptWriter writer(file.string(), platform::InputScriptHeader{1, 414, 896, platform::ScriptFrames::FromLocation});
+    long last = 0;
+    for (std::size_t location = 0; location < strokes.size(); ++location) {
+        writer.BeginSection(static_cast<int>(location));
+        for (const PointerFrame& frame : StrokeFrames(strokes[location])) {
+            const platform::InputEvent event = platform::InputEvent::Pointer(frame.type, frame.pixel);
+            writer.WriteFrame(frame.frame, std::array{event});
+            last = frame.frame;
+        }
+    }
+    writer.Finish(last + kSettleFrames);
 }
 
 TrialRunner::TrialRunner(std::filesystem::path game, const std::filesystem::path& assets, std::filesystem::path workDir)
@@ -64,15 +70,17 @@ TrialRunner::TrialRunner(std::filesystem::path game, const std::filesystem::path
     std::filesystem::copy(assets, work_ / "assets", std::filesystem::copy_options::recursive);
 }
 
-TrialResult TrialRunner::Run(int levelIndex, const std::string& scene, const std::vector<long>& taps,
-                             int startLocation) const {
-    Sections sections;
-    for (long frame : taps) sections.push_back({Tap{frame, kTapX, kTapY}});
-    return Run(levelIndex, scene, sections, startLocation);
-}
-
 TrialResult TrialRunner::Run(int levelIndex, const std::string& scene, const Sections& sections, int startLocation) const {
     WriteTaps(work_ / "assets" / "levels" / (scene + ".solution.json"), sections);
+    return Play(levelIndex, startLocation);
+}
+
+TrialResult TrialRunner::Run(int levelIndex, const std::string& scene, const std::vector<Stroke>& strokes, int startLocation) const {
+    WriteSolution(work_ / "assets" / "levels" / (scene + ".solution.json"), strokes);
+    return Play(levelIndex, startLocation);
+}
+
+TrialResult TrialRunner::Play(int levelIndex, int startLocation) const {
     const std::string command = "CORVANE_ASSETS=" + Quoted((work_ / "assets").string()) + " " + Quoted(game_.string()) +
                                 " --headless --autoplay --levels 1 --level " + std::to_string(levelIndex) +
                                 (startLocation > 0 ? " --location " + std::to_string(startLocation) : std::string()) +
