@@ -32,15 +32,33 @@ char* NewBlock() {
     return block;
 }
 
+// Never freed: nodes of static trees may outlive the thread's destructors. Each thread's lists
+// are reachable from here too, for the same leak checkers.
+Lists* NewLists() {
+    static std::mutex guard;
+    static auto* all = new std::vector<Lists*>();
+    auto* lists = new Lists();
+    const std::lock_guard<std::mutex> lock(guard);
+    all->push_back(lists);
+    return lists;
+}
+
 Lists& ThreadLists() {
-    // Never freed: nodes of static trees may outlive the thread's destructors.
-    thread_local Lists* lists = new Lists();
+    thread_local Lists* lists = NewLists();
     return *lists;
 }
 
 } // namespace
 
+// g++ says so with __SANITIZE_ADDRESS__, clang with __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define KIV_JSON_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KIV_JSON_UNDER_ASAN 1
+#endif
+#endif
+#if defined(KIV_JSON_UNDER_ASAN)
 // Under the address sanitizer every node is its own allocation, so that a node used after it
 // was freed is caught.
 constexpr bool kPooled = false;
