@@ -167,8 +167,6 @@ std::shared_ptr<const Font> Font::LoadFile(const std::string& path, const std::v
     font->ascent_ = static_cast<float>(metrics.ascender) / 64.0f;
     font->descent_ = static_cast<float>(metrics.descender) / 64.0f;
     font->lineGap_ = std::max(0.0f, static_cast<float>(metrics.height) / 64.0f - (font->ascent_ - font->descent_));
-    font->atlas_ = Image(kAtlasSize, kAtlasSize);
-    for (auto& pixel : font->atlas_.pixels) pixel = {255, 255, 255, 0};
     return font;
 }
 
@@ -277,11 +275,14 @@ std::vector<Font::Line> Font::BreakLines(std::string_view utf8, float scale, flo
                     d.shelfHeight = 0;
                 }
                 if (d.shelfY + h + kPadding <= kAtlasSize) {
+                    if (atlas_.Empty()) {
+                        atlas_.width = atlas_.height = kAtlasSize;
+                        atlas_.alpha.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+                    }
                     // Our images run bottom-up; the bitmap's first row is its top.
                     for (int y = 0; y < h; ++y)
-                        for (int x = 0; x < w; ++x)
-                            atlas_.At(d.shelfX + x, kAtlasSize - 1 - (d.shelfY + y)).a =
-                                bitmap.buffer[static_cast<std::size_t>(y) * static_cast<std::size_t>(std::abs(bitmap.pitch)) + static_cast<std::size_t>(x)];
+                        std::copy_n(bitmap.buffer + static_cast<std::ptrdiff_t>(y) * std::abs(bitmap.pitch), w,
+                                    atlas_.alpha.begin() + static_cast<std::ptrdiff_t>(kAtlasSize - 1 - (d.shelfY + y)) * kAtlasSize + d.shelfX);
                     const float texel = 1.0f / kAtlasSize;
                     g.uv = Rect::FromMinMax({d.shelfX * texel, 1.0f - (d.shelfY + h) * texel},
                                             {(d.shelfX + w) * texel, 1.0f - d.shelfY * texel});
