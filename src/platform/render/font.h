@@ -34,13 +34,20 @@ struct TextStyle {
     const Font* font = nullptr;  // none: Font::Default()
 };
 
-// Glyph coverage, one byte a texel, rows bottom-up; read as white with this alpha.
+// Glyph coverage, one byte a texel, read as white with this alpha. Glyphs fill the picture
+// from its top, so only the top `rows` rows are held; the rows below them are empty.
 struct CoverageImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> alpha;  // width * height, bottom row first
+    int rows = 0;
+    std::vector<std::uint8_t> alpha;  // width * rows, bottom row first (row height - rows)
 
-    bool Empty() const { return width <= 0 || height <= 0; }
+    bool Empty() const { return rows <= 0; }
+    // Coverage at a texel, bottom-up like GL; 0 in the rows not held.
+    std::uint8_t At(int x, int y) const {
+        const int held = y - (height - rows);
+        return held < 0 ? 0 : alpha[static_cast<std::size_t>(held) * width + x];
+    }
 };
 
 struct GlyphQuad {

@@ -185,10 +185,17 @@ GLuint GlDevice::FontAtlas(const Font& font) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        // New storage holds anything; the rows the font does not hold must read as empty.
+        constexpr int kBand = 64;
+        const std::vector<std::uint8_t> empty(static_cast<std::size_t>(atlas.width) * kBand, 0);
+        for (int y = 0; y < atlas.height - atlas.rows; y += kBand)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, atlas.width, std::min(kBand, atlas.height - atlas.rows - y), GL_RED,
+                            GL_UNSIGNED_BYTE, empty.data());
     } else {
         glBindTexture(GL_TEXTURE_2D, texture);
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlas.width, atlas.height, GL_RED, GL_UNSIGNED_BYTE, atlas.alpha.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas.height - atlas.rows, atlas.width, atlas.rows, GL_RED, GL_UNSIGNED_BYTE,
+                    atlas.alpha.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     return texture;
 }
