@@ -12,12 +12,11 @@ namespace platform {
 
 namespace {
 
-// Mesa's drivers (swrast_dri.so and its kin, libgallium in newer Mesa) and the LLVM they link.
+// Mesa's drivers (swrast_dri.so and its kin) and the LLVM they link.
 bool IsDriverCode(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
-    return file.rfind("libLLVM", 0) == 0 || file.rfind("libgallium", 0) == 0 ||
-           (file.size() > 7 && file.compare(file.size() - 7, 7, "_dri.so") == 0);
+    return file.rfind("libLLVM", 0) == 0 || (file.size() > 7 && file.compare(file.size() - 7, 7, "_dri.so") == 0);
 }
 
 } // namespace

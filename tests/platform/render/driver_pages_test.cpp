@@ -23,8 +23,7 @@ long DriverCodeResidentKb() {
         fields >> range >> permissions >> offset >> device >> inode >> path;
         if (range.find('-') != std::string::npos && range.back() != ':') {
             const std::string file = path.substr(path.rfind('/') + 1);
-            driverCode = permissions == "r-xp" && (file.rfind("libLLVM", 0) == 0 || file.rfind("libgallium", 0) == 0 ||
-                                                    file.find("_dri.so") != std::string::npos);
+            driverCode = permissions == "r-xp" && (file.rfind("libLLVM", 0) == 0 || file.find("_dri.so") != std::string::npos);
         } else if (driverCode && range == "Rss:") {
             total += std::stol(permissions);
         }
