@@ -5,7 +5,6 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
-#include "platform/render/driver_pages.h"
 #include "platform/render/gl_device.h"
 #include "platform/render/image_codec.h"
 #include "platform/render/render_error.h"
@@ -40,8 +39,6 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Open(std::string& whyNot) {
         whyNot = EglErrorText("eglInitialize on the surfaceless display (install libgl1-mesa-dri)");
         return nullptr;
     }
-    // The driver is loaded now; what its start-up ran is not needed again.
-    ReleaseDriverStartupCode();
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
         whyNot = EglErrorText("eglBindAPI(GL ES)");
         eglTerminate(display);

@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include "platform/log/console.h"
-#include "platform/render/driver_pages.h"
 #include "platform/render/gl_device.h"
 #include "platform/render/render_error.h"
 #include "platform/storage/screen.h"
@@ -75,8 +74,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         whyNot = SdlError("cannot make the GL context current");
         return nullptr;
     }
-    // The driver is loaded now; what its start-up ran is not needed again.
-    ReleaseDriverStartupCode();
     // No text entry in the game; leaving it on opens the system's input method for nothing.
     SDL_StopTextInput();
     std::unique_ptr<Window> window(new Window(std::move(parts)));
