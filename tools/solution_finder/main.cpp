@@ -321,7 +321,10 @@ int main(int argc, char** argv) {
         for (const Level& level : levels) {
             const auto buttons = finder::FanButtons(assets, assets / "levels" / (level.scene + ".json"));
             if (!(HasFans(buttons) ? SolveFans(runners, level, assets, buttons) : Solve(runners, level, assets))) ++failed;
-            if (randomPlays > 0) {
+            // A level with drawn locations had its random strokes counted while it was solved.
+            const std::vector<bool> drawn = DrawnLocations(assets, level.scene);
+            const bool drawnLevel = std::find(drawn.begin(), drawn.end(), true) != drawn.end();
+            if (randomPlays > 0 && !drawnLevel) {
                 const double fraction = finder::RandomWinFraction(runners, {level.index, level.scene}, buttons, randomPlays);
                 std::printf("%s: %.0f%% of %d random plays win\n", level.scene.c_str(), fraction * 100.0, randomPlays);
                 std::fflush(stdout);
