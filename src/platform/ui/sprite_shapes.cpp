@@ -61,10 +61,20 @@ void Coin(Canvas& canvas, const Rect& r, Color color) {
 
 void Hand(Canvas& canvas, const Rect& r, float degrees, Color color) {
     const Placer at{r, degrees};
-    // A palm and a pointing finger, as turned quads.
-    Quad(canvas, at(-0.35f, -0.5f), at(0.35f, -0.5f), at(0.35f, 0.05f), at(-0.35f, 0.05f), color);
-    Quad(canvas, at(-0.35f, 0.05f), at(-0.12f, 0.05f), at(-0.12f, 0.5f), at(-0.35f, 0.5f), color);
-    Quad(canvas, at(0.35f, -0.2f), at(0.5f, -0.05f), at(0.42f, 0.08f), at(0.3f, -0.05f), color);
+    const float unit = std::min(r.width, r.height);
+    auto dot = [&](float x, float y, float radius) { canvas.FillCircle(at(x, y), radius * unit, color); };
+    // A pointing finger with a round tip, three folded knuckles, a thumb and a palm with round
+    // lower corners: it reads as a hand at a glance, not as a block.
+    Quad(canvas, at(-0.33f, -0.02f), at(-0.11f, -0.02f), at(-0.11f, 0.36f), at(-0.33f, 0.36f), color);
+    dot(-0.22f, 0.36f, 0.11f);
+    dot(-0.01f, 0.04f, 0.09f);
+    dot(0.15f, 0.02f, 0.085f);
+    dot(0.29f, -0.01f, 0.08f);
+    Quad(canvas, at(-0.36f, -0.36f), at(0.36f, -0.36f), at(0.36f, 0.02f), at(-0.36f, 0.02f), color);
+    Quad(canvas, at(-0.24f, -0.48f), at(0.24f, -0.48f), at(0.24f, -0.36f), at(-0.24f, -0.36f), color);
+    dot(-0.24f, -0.36f, 0.12f);
+    dot(0.24f, -0.36f, 0.12f);
+    Quad(canvas, at(0.3f, -0.26f), at(0.47f, -0.1f), at(0.4f, 0.0f), at(0.26f, -0.12f), color);
 }
 
 void Cross(Canvas& canvas, const Rect& r, Color color) {
