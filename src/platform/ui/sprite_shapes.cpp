@@ -77,6 +77,15 @@ void Hand(Canvas& canvas, const Rect& r, float degrees, Color color) {
     Quad(canvas, at(0.3f, -0.26f), at(0.47f, -0.1f), at(0.4f, 0.0f), at(0.26f, -0.12f), color);
 }
 
+// The settings' cog: a ring with eight square teeth and a hole through the middle.
+void Gear(Canvas& canvas, const Rect& r, Color color) {
+    canvas.FillRing(r.Center(), std::min(r.width, r.height) * 0.36f, std::min(r.width, r.height) * 0.15f, color);
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        const Placer at{r, 45.0f * static_cast<float>(tooth)};
+        Quad(canvas, at(-0.09f, 0.3f), at(0.09f, 0.3f), at(0.08f, 0.48f), at(-0.08f, 0.48f), color);
+    }
+}
+
 void Cross(Canvas& canvas, const Rect& r, Color color) {
     const Placer at{r, 45.0f};
     Quad(canvas, at(-0.5f, -0.1f), at(0.5f, -0.1f), at(0.5f, 0.1f), at(-0.5f, 0.1f), color);
@@ -167,6 +176,7 @@ void PaintShape(Canvas& canvas, const SpriteShape& shape, const Rect& r, Color c
         case ShapeKind::Speaker: Speaker(canvas, r, shape.on, color); break;
         case ShapeKind::Phone: Phone(canvas, r, shape.on, color); break;
         case ShapeKind::Cross: Cross(canvas, r, color); break;
+        case ShapeKind::Gear: Gear(canvas, r, color); break;
         case ShapeKind::Ring: break;
     }
 

@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-constexpr std::array<std::pair<ShapeKind, std::string_view>, 13> kKinds{{
+constexpr std::array<std::pair<ShapeKind, std::string_view>, 14> kKinds{{
     {ShapeKind::Rect, "Rect"},
     {ShapeKind::RoundedRect, "RoundedRect"},
     {ShapeKind::SlicedRect, "SlicedRect"},
@@ -23,6 +23,7 @@ constexpr std::array<std::pair<ShapeKind, std::string_view>, 13> kKinds{{
     {ShapeKind::Speaker, "Speaker"},
     {ShapeKind::Phone, "Phone"},
     {ShapeKind::Cross, "Cross"},
+    {ShapeKind::Gear, "Gear"},
 }};
 
 std::map<std::string, std::shared_ptr<const SpriteSheet>, std::less<>>& Registered() {
@@ -118,6 +119,7 @@ const SpriteSheet& SpriteSheet::Builtin() {
         shapes.push_back({.name = "vibro", .kind = ShapeKind::Phone});
         shapes.push_back({.name = "vibro_off", .kind = ShapeKind::Phone, .on = false});
         shapes.push_back({.name = "cross", .kind = ShapeKind::Cross});
+        shapes.push_back({.name = "gear", .kind = ShapeKind::Gear});
         shapes.push_back({.name = "face_sad", .kind = ShapeKind::Face, .mood = -1.0f});
         shapes.push_back({.name = "face_meh", .kind = ShapeKind::Face, .mood = 0.0f});
         shapes.push_back({.name = "face_smile", .kind = ShapeKind::Face, .mood = 1.0f});

@@ -13,7 +13,7 @@
 
 namespace platform {
 
-enum class ShapeKind { Rect, RoundedRect, SlicedRect, Circle, Ring, Arrow, Star, Coin, Hand, Face, Speaker, Phone, Cross };
+enum class ShapeKind { Rect, RoundedRect, SlicedRect, Circle, Ring, Arrow, Star, Coin, Hand, Face, Speaker, Phone, Cross, Gear };
 
 struct SpriteShape {
     std::string name;
