@@ -6,6 +6,7 @@
 #include "level/shooting/shoot_controller.h"
 #include "mechanics/bubbles/tube_controller.h"
 #include "mechanics/drawing/draw_controller.h"
+#include "mechanics/paths/draw_way_controller.h"
 
 namespace app {
 
@@ -24,6 +25,12 @@ bool BoardTakesStrokes() {
     return draw && draw->IsActive && draw->AllowDraw();
 }
 
+// A path location is ready once a path can be drawn from the ragdoll's axis.
+bool PathTakesStrokes() {
+    const auto* path = Corvane::ManagerControllers::GetController<Corvane::DrawWayController>();
+    return path && path->IsActive && path->AllowDraw();
+}
+
 // A bubble level (tubes, no catapult) is ready as soon as the camera stands at the location.
 bool TubesPour() {
     return !Corvane::ManagerControllers::GetController<Corvane::ShootController>() &&
@@ -35,7 +42,7 @@ bool TubesPour() {
 std::optional<int> LocationReady::Poll() {
     auto* locations = Corvane::ManagerControllers::GetController<Corvane::LocationsController>();
     if (!locations || locations->IsLocationChanging() || locations->CurIndLocation == location_) return std::nullopt;
-    if (!CatapultSwings() && !BoardTakesStrokes() && !TubesPour()) return std::nullopt;
+    if (!CatapultSwings() && !BoardTakesStrokes() && !PathTakesStrokes() && !TubesPour()) return std::nullopt;
     location_ = locations->CurIndLocation;
     return location_;
 }

@@ -1,0 +1,47 @@
+#include "mechanics/ropes/pendulum_ragroll.h"
+
+#include "level/outcome/level_outcome.h"
+#include "platform/physics/components/joint.h"
+#include "platform/scene/transform.h"
+#include "shell/log/log.h"
+
+namespace Corvane {
+
+void PendulumRagroll::OnFirstFrame() {
+    if (!Axis.Get()) A::Error("pendulum ragdoll " + Object().Name() + " has no Axis: nothing holds it", "[PendulumRagroll]", this);
+    Activate();
+}
+
+void PendulumRagroll::OnPartFailCollision(bool blood) {
+    if (!IsActive || LevelOutcome::IsWon()) return;
+    LevelOutcome::Fail();
+    if (platform::RigidBody* axis = Axis.Get())
+        for (platform::Joint* joint : axis->Object().GetAll<platform::Joint>()) joint->Destroy();
+    if (blood)
+        if (Corvane::Ragdoll* ragdoll = Ragdoll.Get()) ragdoll->ShowBlood();
+    Deactivate();
+}
+
+void PendulumRagroll::OnPhysicsStep() {
+    const platform::RigidBody* axis = Axis.Get();
+    if (!axis) return;
+    const platform::Vector3 position = axis->GetTransform().Position();
+    if (position == _lastAxisPosition) return;
+    _lastAxisPosition = position;
+    if (Corvane::Ragdoll* ragdoll = Ragdoll.Get())
+        for (platform::RigidBody* body : ragdoll->Object().FindAllInChildren<platform::RigidBody>()) body->WakeUp();
+}
+
+void PendulumRagroll::OnLateFrame() {
+    platform::SceneObject* cabel = Cabel.Get();
+    const platform::RigidBody* axis = Axis.Get();
+    if (!cabel || !axis || !cabel->ActiveInHierarchy()) return;
+    platform::LineRenderer* line = cabel->Get<platform::LineRenderer>();
+    if (!line) return;
+    line->worldSpace = true;
+    line->SetPointCount(2);
+    line->SetPoint(0, cabel->GetTransform().Position());
+    line->SetPoint(1, axis->GetTransform().Position());
+}
+
+} // namespace Corvane

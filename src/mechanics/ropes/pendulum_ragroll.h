@@ -1,0 +1,34 @@
+#pragma once
+// A ragdoll hanging from an axis that a drawn path moves. Whatever hurts the ragdoll, or tears
+// the joint it hangs by, loses the level; a won level cannot be lost afterwards. The cable is
+// drawn from its own object down to the axis while the ragdoll still hangs from its start.
+#include "level/active/active_object.h"
+#include "level/characters/ragdoll.h"
+#include "platform/physics/components/rigid_body.h"
+#include "platform/render/components/line_renderer.h"
+#include "platform/scene/handle.h"
+#include "platform/scene/scene_object.h"
+
+namespace Corvane {
+
+class PendulumRagroll : public ActiveObject {
+public:
+    // Authored.
+    platform::Handle<Corvane::Ragdoll> Ragdoll;
+    platform::Handle<platform::RigidBody> Axis;
+    platform::Handle<platform::SceneObject> Cabel;
+
+    // blood: the ragdoll was hurt (not only torn off its axis).
+    void OnPartFailCollision(bool blood);
+
+protected:
+    void OnFirstFrame() override;
+    void OnLateFrame() override;
+    // A body at rest sleeps, and a moving kinematic axis does not wake what hangs from it.
+    void OnPhysicsStep() override;
+
+private:
+    platform::Vector3 _lastAxisPosition;
+};
+
+} // namespace Corvane
