@@ -27,6 +27,7 @@ void MoveController::Activate() {
         return;
     }
     path->SetAllowlDraw(false);
+    pendulum->ArmJoints();
     if (platform::SceneObject* cabel = pendulum->Cabel.Get()) cabel->SetActive(false);
     mover->MoveBody = &axis->GetTransform();
     mover->MovePoints = path->PathPoints();

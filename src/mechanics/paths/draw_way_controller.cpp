@@ -48,6 +48,7 @@ void DrawWayController::Activate() {
     _camera = nullptr;
     if (auto* rig = ManagerControllers::GetController<LevelCamera>())
         _camera = rig->Object().FindInChildren<platform::CameraComponent>();
+    if (!_camera.Get()) _camera = platform::CameraComponent::Main();
     SetAllowlDraw(true);
 }
 

@@ -2,14 +2,43 @@
 
 #include "level/outcome/level_outcome.h"
 #include "platform/physics/components/joint.h"
+#include "platform/physics/joints.h"
 #include "platform/scene/transform.h"
 #include "shell/log/log.h"
 
 namespace Corvane {
 
+namespace {
+// A joint takes its settings when it is made: switched off and on, it is made again with them,
+// its automatic anchor from the poses of now.
+void Remake(platform::Joint& joint) {
+    joint.SetEnabled(false);
+    joint.SetEnabled(true);
+}
+} // namespace
+
 void PendulumRagroll::OnFirstFrame() {
     if (!Axis.Get()) A::Error("pendulum ragdoll " + Object().Name() + " has no Axis: nothing holds it", "[PendulumRagroll]", this);
+    if (platform::RigidBody* axis = Axis.Get())
+        for (platform::Joint* joint : axis->Object().GetAll<platform::Joint>()) {
+            _breakForces.push_back(joint->breakForce);
+            joint->breakForce = platform::physics::kUnbreakable;
+            Remake(*joint);
+        }
     Activate();
+}
+
+void PendulumRagroll::ArmJoints() {
+    if (_armed) return;
+    _armed = true;
+    platform::RigidBody* axis = Axis.Get();
+    if (!axis) return;
+    std::size_t i = 0;
+    for (platform::Joint* joint : axis->Object().GetAll<platform::Joint>())
+        if (i < _breakForces.size()) {
+            joint->breakForce = _breakForces[i++];
+            Remake(*joint);
+        }
 }
 
 void PendulumRagroll::OnPartFailCollision(bool blood) {

@@ -2,6 +2,8 @@
 // A ragdoll hanging from an axis that a drawn path moves. Whatever hurts the ragdoll, or tears
 // the joint it hangs by, loses the level; a won level cannot be lost afterwards. The cable is
 // drawn from its own object down to the axis while the ragdoll still hangs from its start.
+#include <vector>
+
 #include "level/active/active_object.h"
 #include "level/characters/ragdoll.h"
 #include "platform/physics/components/rigid_body.h"
@@ -20,6 +22,10 @@ public:
 
     // blood: the ragdoll was hurt (not only torn off its axis).
     void OnPartFailCollision(bool blood);
+    // The axis joints tear at their authored force from now on (a travel has begun). Until then
+    // they hold whatever happens: placing the pendulum teleports the ragdoll while the kinematic
+    // axis reaches its new place only at the next step, which would tear any joint.
+    void ArmJoints();
 
 protected:
     void OnFirstFrame() override;
@@ -29,6 +35,8 @@ protected:
 
 private:
     platform::Vector3 _lastAxisPosition;
+    std::vector<float> _breakForces;
+    bool _armed = false;
 };
 
 } // namespace Corvane

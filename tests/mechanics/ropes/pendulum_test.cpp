@@ -1,0 +1,196 @@
+// Ropes of hinged links built at run time, pendulums on them, and the swinging ragdoll whose
+// hurt or torn joint loses the level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "level/active/manager_controllers.h"
+#include "level/outcome/level_fail_controller.h"
+#include "level/outcome/level_win_controller.h"
+#include "mechanics/ropes/pendulum.h"
+#include "mechanics/ropes/pendulum_ragroll.h"
+#include "mechanics/ropes/rendulum_axis.h"
+#include "mechanics/ropes/rope.h"
+#include "platform/data/object_ids.h"
+#include "platform/data/resources.h"
+#include "platform/log/capture.h"
+#include "platform/physics/components/colliders.h"
+#include "platform/physics/components/joint_types.h"
+#include "platform/scene/world.h"
+#include "platform/storage/storage.h"
+#include "game/game_types.h"
+#include "support/shipped_assets.h"
+
+namespace Corvane {
+namespace {
+
+using platform::Vector3;
+
+class RopeLevel : public ::testing::Test {
+protected:
+    RopeLevel() {
+        RegisterGameTypes();
+        std::string pattern = (std::filesystem::temp_directory_path() / "corvane-ropes-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        folder_ = pattern;
+        platform::storage::Open(platform::DataFolder(folder_));
+        world.Scenes().SetActiveScene(scene);
+    }
+    ~RopeLevel() override {
+        platform::storage::Close();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    platform::AssetRef<platform::Prefab> Template(const std::string& path) {
+        return {resources.Load<platform::Prefab>(path), path};
+    }
+    // A level root with the outcome controllers in its registry, and the shipped prefab under it.
+    platform::SceneObject& Place(const std::string& prefab, Vector3 at) {
+        auto root = platform::SceneObject::CreateDetached("Level");
+        win = &root->Add<LevelWinController>();
+        fail = &root->Add<LevelFailController>();
+        platform::SceneObject& made = world.Instantiate(Template(prefab)->Root(), root.get());
+        made.GetTransform().SetPosition(at);
+        root->Add<ManagerControllers>();
+        scene.AddRoot(std::move(root));
+        return made;
+    }
+
+    std::filesystem::path folder_;
+    platform::Resources resources{test_support::ShippedAssets()};
+    platform::World world{true};
+    platform::Scene& scene = world.Scenes().CreateScene("Level");
+    LevelWinController* win = nullptr;
+    LevelFailController* fail = nullptr;
+};
+
+TEST_F(RopeLevel, RopeLinksAreHingedTopDownAndLightestAtTheBottom) {
+    platform::SceneObject& object = world.CreateObject("Rope");
+    object.GetTransform().SetPosition({0, 5, 0});
+    Rope& rope = object.Add<Rope>();
+    rope.PrefabSegment = Template("prefabs/ropes/RopeSegment");
+    ASSERT_TRUE(rope.Initialize());
+    ASSERT_EQ(rope.Segments().size(), 15u);
+    rope.BalansMass(1.0f, 0.5f);
+    EXPECT_FLOAT_EQ(rope.Segments().back()->Rigidbody()->mass, 1.0f) << "bottom";
+    EXPECT_FLOAT_EQ(rope.Segments().front()->Rigidbody()->mass, 8.0f) << "top";
+    for (std::size_t i = 1; i < rope.Segments().size(); ++i) {
+        const Segment& link = *rope.Segments()[i].Get();
+        EXPECT_EQ(link.Hinge()->connectedBody.Get(), rope.Segments()[i - 1]->Rigidbody()) << i;
+        EXPECT_TRUE(link.Rigidbody()->isKinematic) << "kinematic until made dynamic";
+        EXPECT_NEAR(link.GetTransform().Position().y, 5.0f - 0.3f * static_cast<float>(i), 1e-4f) << "at the Ass above";
+    }
+    EXPECT_FALSE(rope.Segments().front()->Hinge()->useLimits) << "the top link swings freely";
+    EXPECT_NEAR(rope.GetEndPoint().y, 5.0f - 4.5f, 1e-4f);
+    rope.SetDynamic();
+    for (const auto& link : rope.Segments()) EXPECT_FALSE(link->Rigidbody()->isKinematic);
+}
+
+TEST_F(RopeLevel, ARopeWhoseTemplateLacksAPartSaysWhichAndBuildsNothing) {
+    struct Case {
+        const char* missing;
+        bool hinge, face, ass;
+    };
+    for (const Case& c : {Case{"HingeJoint", false, true, true}, Case{"Face", true, false, true}, Case{"Ass", true, true, false}}) {
+        auto root = platform::SceneObject::CreateDetached("BadLink");
+        Segment& segment = root->Add<Segment>();
+        root->Add<platform::RigidBody>();
+        if (c.hinge) root->Add<platform::HingeJoint>();
+        if (c.face) segment.Face = &root->CreateChild("Face").GetTransform();
+        if (c.ass) segment.Ass = &root->CreateChild("Ass").GetTransform();
+        platform::SceneObject& object = world.CreateObject("BrokenRope");
+        Rope& rope = object.Add<Rope>();
+        rope.PrefabSegment = {std::make_shared<platform::Prefab>(std::move(root), std::make_shared<platform::ObjectIds>()),
+                              "prefabs/ropes/BadLink"};
+        platform::console::LogCapture log;
+        EXPECT_FALSE(rope.Initialize()) << c.missing;
+        EXPECT_TRUE(rope.Segments().empty()) << c.missing;
+        ASSERT_FALSE(log.Lines().empty()) << c.missing;
+        const std::string& line = log.Lines().back().message;
+        EXPECT_NE(line.find("BrokenRope"), std::string::npos) << line;
+        EXPECT_NE(line.find(std::string("no ") + c.missing), std::string::npos) << line;
+    }
+}
+
+TEST_F(RopeLevel, APendulumHangsItsHeavyCoreOnTheRopeAndSwings) {
+    platform::SceneObject& object = Place("prefabs/ropes/Pendulum", {0, 6, 0});
+    object.GetTransform().SetEulerAngles({0, 0, 0});
+    world.RunFrames(1);
+    Pendulum& pendulum = platform::Must(object.Get<Pendulum>());
+    ASSERT_TRUE(pendulum.IsBuilt());
+    Rope& rope = pendulum.Rope.Must();
+    platform::RigidBody& core = pendulum.Core.Must();
+    EXPECT_FLOAT_EQ(core.mass, pendulum.CoreMass);
+    EXPECT_FALSE(core.isKinematic);
+    EXPECT_FALSE(pendulum.Surface.Must().ActiveSelf()) << "hidden once built";
+    EXPECT_FALSE(rope.GetEndSegment()->Body.Must().Object().ActiveSelf()) << "last link hidden";
+    EXPECT_GT(rope.Object().Get<platform::LineRenderer>()->PointCount(), static_cast<int>(rope.Segments().size()))
+        << "a smooth curve, more points than links";
+
+    // A push sideways: the core swings on the rope and stays hung from the axis.
+    core.AddForce({15, 0, 0}, platform::physics::ForceMode::Impulse);
+    world.RunFrames(30);
+    const Vector3 axis = pendulum.Axis.Must().GetTransform().Position();
+    const Vector3 at = core.GetTransform().Position();
+    EXPECT_GT(at.x, 0.5f) << "swung";
+    EXPECT_LT((at - axis).Magnitude(), 15 * 0.3f + 0.5f) << "still on the rope";
+}
+
+class SwingingRagdoll : public RopeLevel {
+protected:
+    SwingingRagdoll() {
+        object = &Place("prefabs/ropes/SwingRagdoll", {0, 4, 0});
+        world.RunFrames(2);
+        pendulum = object->Get<PendulumRagroll>();
+    }
+    int AxisJoints() const { return static_cast<int>(pendulum->Axis.Must().Object().GetAll<platform::Joint>().size()); }
+    bool Bleeds() const { return pendulum->Ragdoll.Must().Blood.Must().IsPlaying(); }
+
+    platform::SceneObject* object = nullptr;
+    PendulumRagroll* pendulum = nullptr;
+};
+
+TEST_F(SwingingRagdoll, HurtOrTornItLosesTheLevelOnceWithBloodOnlyWhenHurt) {
+    for (bool blood : {true, false}) {
+        SCOPED_TRACE(blood);
+        if (!blood) {  // a fresh level
+            fail->Deactivate();
+            object = &Place("prefabs/ropes/SwingRagdoll", {5, 4, 0});
+            world.RunFrames(2);
+            pendulum = object->Get<PendulumRagroll>();
+        }
+        ASSERT_TRUE(pendulum->IsActive);
+        ASSERT_EQ(AxisJoints(), 1);
+        if (blood) pendulum->OnPartFailCollision(true);
+        else pendulum->Axis.Must().Object().Get<RendulumAxis>()->OnJointBroken(5000.0f);
+        world.RunFrames(1);
+        EXPECT_TRUE(fail->IsActive);
+        EXPECT_FALSE(pendulum->IsActive);
+        EXPECT_EQ(AxisJoints(), 0) << "falls free";
+        EXPECT_EQ(Bleeds(), blood);
+    }
+}
+
+TEST_F(SwingingRagdoll, AWonLevelIsNotLostByALateTouch) {
+    win->Activate();
+    pendulum->OnPartFailCollision(true);
+    EXPECT_FALSE(fail->IsActive);
+    EXPECT_TRUE(pendulum->IsActive);
+    EXPECT_EQ(AxisJoints(), 1);
+}
+
+TEST_F(SwingingRagdoll, ItHangsStillLeftAlone) {
+    const Vector3 start = pendulum->Ragdoll.Must().GetTransform().Position();
+    world.RunFrames(30 * 60);
+    EXPECT_FALSE(fail->IsActive) << "its own weight does not tear the joint";
+    EXPECT_EQ(AxisJoints(), 1);
+    const Vector3 torso = pendulum->Ragdoll.Must().Object().Child(0).GetTransform().Position();
+    EXPECT_LT(torso.y, start.y + 1.5f);
+    EXPECT_GT(torso.y, start.y + 0.5f) << "still hanging under its axis";
+}
+
+} // namespace
+} // namespace Corvane
