@@ -14,6 +14,7 @@
 #include "platform/ui/ui_camera.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/widget.h"
+#include "screens/leaderboard/leadboard_view.h"
 #include "screens/debriefing/debriefing_view.h"
 #include "shell/save/save_box_loader.h"
 #include "shell/level/level_loader.h"
@@ -263,12 +264,25 @@ void Autoplay::Claim() {
     if (claimStill_ < kClaimSettleFrames) return;
     tap_ = {platform::InputEvent::Pointer(platform::InputEventType::PointerDown, *at),
             platform::InputEvent::Pointer(platform::InputEventType::PointerUp, *at)};
-    tapped_ = true;
+    // The leaderboard's next only leads to the debriefing, whose claim is still to come.
+    tapped_ = !BoardShowing();
+    claimStill_ = 0;
+    claimAt_.reset();
 }
 
 std::optional<platform::Vector2> Autoplay::ClaimButtonPixel() const {
+    // A course shows the leaderboard before the debriefing: its next button comes first.
+    if (BoardShowing()) return TappablePixel(world_.FindFirst<Corvane::LeadboardView>()->btnNext.Get());
     const Corvane::DebriefingView* view = world_.FindFirst<Corvane::DebriefingView>();
-    const Corvane::UIButtonTrigger* button = view ? view->btnClaim.Get() : nullptr;
+    return TappablePixel(view ? view->btnClaim.Get() : nullptr);
+}
+
+bool Autoplay::BoardShowing() const {
+    const Corvane::LeadboardView* board = world_.FindFirst<Corvane::LeadboardView>();
+    return board && TappablePixel(board->btnNext.Get()).has_value();
+}
+
+std::optional<platform::Vector2> Autoplay::TappablePixel(const Corvane::UIButtonTrigger* button) const {
     if (!button || !button->Object().ActiveInHierarchy() || button->IsDisabled() || button->IsLoading()) return {};
     const platform::Widget* widget = button->Object().Get<platform::Widget>();
     const platform::UiRoot* root = widget ? widget->Root() : nullptr;

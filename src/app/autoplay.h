@@ -25,6 +25,7 @@ class World;
 }
 
 namespace Corvane {
+class UIButtonTrigger;
 class LevelLoader;
 class LevelManager;
 }
@@ -82,6 +83,8 @@ private:
     void Claim();
     // The claim button's centre in screen pixels, when a tap there reaches it.
     std::optional<platform::Vector2> ClaimButtonPixel() const;
+    std::optional<platform::Vector2> TappablePixel(const Corvane::UIButtonTrigger* button) const;
+    bool BoardShowing() const;
 
     platform::World& world_;
     std::filesystem::path assetsRoot_;

@@ -1,5 +1,6 @@
 #include "app/location_ready.h"
 
+#include "framework/core/kiv_engine.h"
 #include "level/active/manager_controllers.h"
 #include "level/locations/locations_controller.h"
 #include "level/shooting/catapult.h"
@@ -7,6 +8,10 @@
 #include "mechanics/bubbles/tube_controller.h"
 #include "mechanics/drawing/draw_controller.h"
 #include "mechanics/paths/draw_way_controller.h"
+#include "platform/scene/world.h"
+#include "screens/touch_stick/touch_stick_controller.h"
+#include "shell/game/menu.h"
+#include "level/course/player_movement.h"
 
 namespace app {
 
@@ -37,12 +42,22 @@ bool TubesPour() {
            Corvane::ManagerControllers::GetController<Corvane::TubeController>() != nullptr;
 }
 
+// A course plays once its player body is there and the stick takes presses.
+bool StickSteers() {
+    platform::World* world = platform::World::CurrentOrNull();
+    if (!world || !world->FindFirst<Corvane::PlayerMovement>()) return false;
+    auto menu = Kivhold::Core::KivEngine::Get<Corvane::Menu>();
+    auto stick = menu ? menu->GetController<Corvane::TouchStickController>() : nullptr;
+    const Corvane::TouchStickView* view = stick ? stick->View() : nullptr;
+    return view && view->IsVisible() && view->IsEnabled();
+}
+
 } // namespace
 
 std::optional<int> LocationReady::Poll() {
     auto* locations = Corvane::ManagerControllers::GetController<Corvane::LocationsController>();
     if (!locations || locations->IsLocationChanging() || locations->CurIndLocation == location_) return std::nullopt;
-    if (!CatapultSwings() && !BoardTakesStrokes() && !PathTakesStrokes() && !TubesPour()) return std::nullopt;
+    if (!CatapultSwings() && !BoardTakesStrokes() && !PathTakesStrokes() && !TubesPour() && !StickSteers()) return std::nullopt;
     location_ = locations->CurIndLocation;
     return location_;
 }

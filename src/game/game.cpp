@@ -27,9 +27,11 @@
 #include "monetisation/analytics/stats_wrapper.h"
 #include "screens/debriefing/debriefing_controller.h"
 #include "screens/flying_coins/flying_coins_controller.h"
+#include "screens/flying_labels/flying_labels_controller.h"
 #include "screens/fps/fps_monitor.h"
 #include "screens/gameover/gameover_controller.h"
 #include "screens/ingame/ingame_controller.h"
+#include "screens/leaderboard/leadboard_controller.h"
 #include "screens/lobby/lobby_controller.h"
 #include "screens/popup/pause_controller.h"
 #include "screens/popup/popup_notify_controller.h"
@@ -124,10 +126,11 @@ void Game::OnFirstFrame() {
     menu->Create<DebriefingController>();
     menu->Create<GameOverController>();
     menu->Create<PopupNotifyController>();
-    menu->Create<PauseController>();
-    // The leaderboard and flying labels go here, before the settings, once they exist.
+    menu->Create<LeadboardController>();
+    menu->Create<FlyingLabelsController>();
     menu->Create<SettingsController>();
     menu->Create<RateUsController>();
+    menu->Create<PauseController>();
     transition->ShowImmediately();
 
     PreloadPools();

@@ -30,6 +30,10 @@
 #include "monetisation/publisher/publisher_types.h"
 #include "screens/debriefing/debriefing_types.h"
 #include "screens/flying_coins/flying_coins_types.h"
+#include "screens/flying_labels/flying_labels_types.h"
+#include "screens/health_bar/health_bar_types.h"
+#include "screens/leaderboard/leaderboard_types.h"
+#include "screens/touch_stick/touch_stick_types.h"
 #include "screens/fps/fps_types.h"
 #include "screens/gameover/gameover_types.h"
 #include "screens/ingame/ingame_types.h"
@@ -41,12 +45,14 @@
 #include "screens/toolkit/toolkit_types.h"
 #include "screens/transition/transition_types.h"
 #include "mechanics/airballs/airballs_types.h"
+#include "mechanics/bubbles/tube_ragdoll.h"
 #include "mechanics/hazards/hazards_types.h"
 #include "shell/game/build_version.h"
 #include "shell/effects/effect_types.h"
 #include "game/game.h"
 #include "shell/level/level_flow_types.h"
 #include "shell/log/log.h"
+#include "level/course/triggers_types.h"
 
 namespace Corvane {
 
@@ -82,6 +88,11 @@ void RegisterGameTypes() {
         RegisterFlyingCoinsTypes();
         RegisterSettingsTypes();
         RegisterScreenTutorialTypes();
+        RegisterFlyingLabelsTypes();
+        RegisterHealthBarTypes();
+        RegisterTouchStickTypes();
+        RegisterLeaderboardTypes();
+        RegisterTriggerTypes();
         RegisterAdsTypes();
         RegisterShootingTypes();
         RegisterCharacterTypes();
@@ -91,6 +102,7 @@ void RegisterGameTypes() {
         RegisterOutcomeTypes();
         RegisterTutorialTypes();
         RegisterHazardsTypes();
+        RegisterTubeRagdollTypes();
         RegisterAirballsTypes();
         RegisterDrawingTypes();
         RegisterPathsTypes();

@@ -1,5 +1,6 @@
 // The game binary as a player or CI starts it.
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -235,12 +236,47 @@ TEST(GameRun, AutoplayWithoutALevelManagerGivesUp) {
     EXPECT_NE(run.output.find("autoplay: the boot scene has no LevelManager"), std::string::npos) << run.output;
 }
 
+// Runs the game and sends it SIGTERM as soon as its output holds `trigger`; what it printed in
+// all. The signal waits for the line, so a fast build cannot finish first.
+GameOutput RunGameAndTerminate(const std::string& environment, const std::string& arguments, const std::string& trigger) {
+    int pipeFds[2];
+    GameOutput run;
+    if (::pipe(pipeFds) != 0) return run;
+    const std::string command = environment + " exec '" CORVANE_GAME_BINARY "' " + arguments + " 2>&1";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeFds[1], STDOUT_FILENO);
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    bool sent = false;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) {
+        run.output.append(buffer, static_cast<std::size_t>(n));
+        if (!sent && run.output.find(trigger) != std::string::npos) {
+            ::kill(child, SIGTERM);
+            sent = true;
+        }
+    }
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
 TEST(GameRun, ATerminatedAutoplayClaimsNoWins) {
     storage_test::TempFolder data;
-    // Stopped within the first level: nothing was seen to the end.
-    GameOutput run = RunGame(kAssets + " timeout -s TERM 2", "--headless --autoplay --data-dir '" + data.Path().string() + "'");
+    // Stopped after the first level: only what was seen to the end may count, so no summary.
+    GameOutput run = RunGameAndTerminate(kAssets, "--headless --autoplay --data-dir '" + data.Path().string() + "'",
+                                         "autoplay: level 0 ");
     EXPECT_NE(run.output.find("autoplay: stopped before the end"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("levels won"), std::string::npos) << run.output;
+    EXPECT_EQ(run.exitCode, 1) << run.output;
 }
 
 TEST(GameRun, AScreenshotRunSucceedsOnceTheShotIsSaved) {

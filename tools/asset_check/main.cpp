@@ -15,6 +15,7 @@
 #include "platform/audio/components/audio_clip_asset.h"
 #include "platform/data/asset_check.h"
 #include "mechanics/airballs/bubble_setup_check.h"
+#include "mechanics/hazards/hazard_setup_check.h"
 #include "platform/data/assets_root.h"
 #include "platform/data/data_files.h"
 #include "platform/data/resources.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-// Level files that load but whose bubble pieces cannot work (a tube without bubbles, a cup
-// without a tube, an air-ball controller without an air ball).
+// Level files that load but whose bubble pieces or hazards cannot work (a tube without bubbles,
+// a cup without a tube, an air-ball controller without an air ball, a bomb without its radius).
 void CheckBubbleLevels(const std::filesystem::path& root, platform::AssetCheck& check) {
     platform::Resources resources(root);
     platform::AddAudioLoaders(resources);
@@ -42,7 +43,9 @@ void CheckBubbleLevels(const std::filesystem::path& root, platform::AssetCheck& 
             const auto objects = platform::ReadSceneFile(resources, file);
             std::vector<const platform::SceneObject*> roots;
             for (const auto& object : objects) roots.push_back(object.get());
-            for (const std::string& problem : Corvane::BubbleSetupProblems(roots)) {
+            std::vector<std::string> problems = Corvane::BubbleSetupProblems(roots);
+            for (std::string& problem : Corvane::HazardSetupProblems(roots)) problems.push_back(std::move(problem));
+            for (const std::string& problem : problems) {
                 const std::size_t colon = problem.find(": ");
                 check.issues.push_back({shown, problem.substr(0, colon), problem.substr(colon + 2)});
             }

@@ -9,8 +9,6 @@
 namespace finder {
 namespace {
 
-constexpr float kTapX = 207.0f;
-constexpr float kTapY = 448.0f;
 // What a level gets after the last tap before autoplay gives up on it.
 constexpr long kSettleFrames = 12 * 60;
 
@@ -36,17 +34,33 @@ TrialResult Parse(const std::string& output) {
 
 } // namespace
 
-void WriteSolution(const std::filesystem::path& file, const std::vector<long>& taps) {
+void WriteTaps(const std::filesystem::path& file, const Sections& sections) {
     platform::InputScriptWriter writer(file.string(), platform::InputScriptHeader{1, 414, 896, platform::ScriptFrames::FromLocation});
-    const platform::Vector2 centre{kTapX, kTapY};
-    for (std::size_t location = 0; location < taps.size(); ++location) {
-        const platform::InputEvent down = platform::InputEvent::Pointer(platform::InputEventType::PointerDown, centre);
-        const platform::InputEvent up = platform::InputEvent::Pointer(platform::InputEventType::PointerUp, centre);
+    long last = 0;
+    for (std::size_t location = 0; location < sections.size(); ++location) {
         writer.BeginSection(static_cast<int>(location));
-        writer.WriteFrame(taps[location], std::array{down});
-        writer.WriteFrame(taps[location] + 1, std::array{up});
+        for (const Tap& tap : sections[location]) {
+            const platform::Vector2 at{tap.x, tap.y};
+            writer.WriteFrame(tap.frame, std::array{platform::InputEvent::Pointer(platform::InputEventType::PointerDown, at)});
+            writer.WriteFrame(tap.frame + 1, std::array{platform::InputEvent::Pointer(platform::InputEventType::PointerUp, at)});
+            last = tap.frame;
+        }
     }
-    writer.Finish((taps.empty() ? 0 : taps.back()) + kSettleFrames);
+    writer.Finish(last + kSettleFrames);
+}
+
+void WriteSolution(const std::filesystem::path& file, const std::vector<Stroke>& strokes) {
+    platform::InputScriptWriter writer(file.string(), platform::InputScriptHeader{1, 414, 896, platform::ScriptFrames::FromLocation});
+    long last = 0;
+    for (std::size_t location = 0; location < strokes.size(); ++location) {
+        writer.BeginSection(static_cast<int>(location));
+        for (const PointerFrame& frame : StrokeFrames(strokes[location])) {
+            const platform::InputEvent event = platform::InputEvent::Pointer(frame.type, frame.pixel);
+            writer.WriteFrame(frame.frame, std::array{event});
+            last = frame.frame;
+        }
+    }
+    writer.Finish(last + kSettleFrames);
 }
 
 TrialRunner::TrialRunner(std::filesystem::path game, const std::filesystem::path& assets, std::filesystem::path workDir)
@@ -56,9 +70,17 @@ TrialRunner::TrialRunner(std::filesystem::path game, const std::filesystem::path
     std::filesystem::copy(assets, work_ / "assets", std::filesystem::copy_options::recursive);
 }
 
-TrialResult TrialRunner::Run(int levelIndex, const std::string& scene, const std::vector<long>& taps,
-                             int startLocation) const {
-    WriteSolution(work_ / "assets" / "levels" / (scene + ".solution.json"), taps);
+TrialResult TrialRunner::Run(int levelIndex, const std::string& scene, const Sections& sections, int startLocation) const {
+    WriteTaps(work_ / "assets" / "levels" / (scene + ".solution.json"), sections);
+    return Play(levelIndex, startLocation);
+}
+
+TrialResult TrialRunner::Run(int levelIndex, const std::string& scene, const std::vector<Stroke>& strokes, int startLocation) const {
+    WriteSolution(work_ / "assets" / "levels" / (scene + ".solution.json"), strokes);
+    return Play(levelIndex, startLocation);
+}
+
+TrialResult TrialRunner::Play(int levelIndex, int startLocation) const {
     const std::string command = "CORVANE_ASSETS=" + Quoted((work_ / "assets").string()) + " " + Quoted(game_.string()) +
                                 " --headless --autoplay --levels 1 --level " + std::to_string(levelIndex) +
                                 (startLocation > 0 ? " --location " + std::to_string(startLocation) : std::string()) +

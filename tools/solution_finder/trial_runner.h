@@ -1,11 +1,13 @@
 #pragma once
-// Plays one level with a candidate list of taps, one per location: copies the assets once into
-// a private folder, writes the candidate as the level's solution there and runs
+// Plays one level with a candidate solution (taps or strokes per location): copies the assets
+// once into a private folder, writes the candidate as the level's solution there and runs
 // `corvane --autoplay --levels 1` on it, from the level's start or resumed at a location
 // (`--location`). Each runner has its own folder, so several run side by side.
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "stroke_search.h"
 
 namespace finder {
 
@@ -15,18 +17,36 @@ struct TrialResult {
     std::string line;    // the autoplay line, for messages
 };
 
-// The solution with one section per location: location i's tap at frame taps[i] of its section
-// (counted from the location becoming ready).
-void WriteSolution(const std::filesystem::path& file, const std::vector<long>& taps);
+// One tap of a solution: pointer down at `frame` of its section, up a frame later.
+struct Tap {
+    long frame = 0;
+    float x = 207.0f;  // the screen's centre unless a fan's button is meant
+    float y = 448.0f;
+};
+using Sections = std::vector<std::vector<Tap>>;  // the taps of each location, in frame order
+
+// Writes the sections, ending the last one 12 s after its last tap.
+void WriteTaps(const std::filesystem::path& file, const Sections& sections);
+
+
+// The solution with one section per location: location i's stroke, its frames counted from
+// the location becoming ready.
+void WriteSolution(const std::filesystem::path& file, const std::vector<Stroke>& strokes);
 
 class TrialRunner {
 public:
     TrialRunner(std::filesystem::path game, const std::filesystem::path& assets, std::filesystem::path workDir);
 
-    // From the level's start, or resumed at startLocation as after a miss there.
-    TrialResult Run(int levelIndex, const std::string& scene, const std::vector<long>& taps, int startLocation = 0) const;
+    // From the level's start, or resumed at startLocation as after a miss there: the taps of
+    // each location (fans, or the catapult at the screen's centre), or one stroke per location
+    // (a catapult tap is a one-point stroke).
+    TrialResult Run(int levelIndex, const std::string& scene, const Sections& sections, int startLocation = 0) const;
+    TrialResult Run(int levelIndex, const std::string& scene, const std::vector<Stroke>& strokes,
+                    int startLocation = 0) const;
 
 private:
+    TrialResult Play(int levelIndex, int startLocation) const;
+
     std::filesystem::path game_;
     std::filesystem::path work_;
 };

@@ -1,6 +1,7 @@
 #include "level/characters/ragdolls_generator.h"
 
 #include "level/characters/base_ragdoll.h"
+#include "mechanics/triggers/markers.h"
 #include "platform/log/console.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
@@ -19,8 +20,12 @@ void RagdollsGenerator::OnFirstFrame() {
 void RagdollsGenerator::Initialize() {
     ActiveObject::Initialize();
     _posList.clear();
-    // The spawn points are the TransformData markers on this object and its active descendants,
-    // each hidden once read; they are collected here once the generic markers exist.
+    // The spawn points are the TransformData markers on this object and its active descendants;
+    // they only mark places, so each is hidden once read.
+    for (TransformData* point : Object().FindAllInChildren<TransformData>()) {
+        _posList.emplace_back(&point->GetTransform());
+        point->Object().SetActive(false);
+    }
     for (int i = 0; i < CountItems; ++i) AddPull();
     _nonrecurringRandom = NonrecurringRandom(0, static_cast<int>(_posList.size()) - 1);
     _preCookedListCount = static_cast<int>(_preCookedList.size());

@@ -4,6 +4,7 @@
 #include "level/characters/impact_speed.h"
 #include "level/characters/pain_sounds.h"
 #include "level/characters/ragdoll_switch.h"
+#include "mechanics/hazards/glass_impuls_exception.h"
 #include "platform/anim/animator.h"
 #include "platform/math/random.h"
 #include "platform/physics/components/collider.h"
@@ -19,8 +20,17 @@ void Zombie::Activate() {
     _nonrecurringRandom = NonrecurringRandom(0, static_cast<int>(_listPainSound.size()) - 1);
     _anim = Object().Get<platform::Animator>();
     _levelCamera = ManagerControllers::GetController<LevelCamera>();
-    // Every collider gets a GlassImpulsException weighted by RaglollKoeffBreakGlass here once
-    // breakable glass exists.
+    // Glass takes a zombie's hits with its own weight; the first collider's weights count.
+    bool first = true;
+    for (platform::Collider* collider : Object().FindAllInChildren<platform::Collider>()) {
+        platform::SceneObject& holder = collider->Object();
+        auto* weights = holder.Get<GlassImpulsException>();
+        if (!weights) weights = &holder.Add<GlassImpulsException>();
+        if (!first) continue;
+        weights->AddImpulsFoeff = RaglollKoeffBreakGlass;
+        weights->AddVelocityFoeff = RaglollKoeffBreakGlass;
+        first = false;
+    }
     if (platform::Transform* container = RagdollContainer.Get()) container->Object().SetActive(false);
     _rigidbody = Object().Get<platform::RigidBody>();
     _starPos = GetTransform().Position();

@@ -35,6 +35,10 @@ platform::SceneObject* LevelEffectController::ShowStarsffect(platform::Vector3 p
     return SpawnParticles(StartEffect, pos);
 }
 
+void LevelEffectController::ShowFlashCollorEffect(platform::Color aColor) {
+    if (Corvane::FlashColorEffect* flash = FlashColorEffect.Get()) flash->PlayWithCollor(aColor);
+}
+
 platform::SceneObject* LevelEffectController::SpawnParticles(const platform::AssetRef<platform::Prefab>& effect,
                                                              platform::Vector3 pos) {
     if (!effect) return nullptr;

@@ -8,6 +8,7 @@
 #include "level/locations/locations_controller.h"
 #include "level/shooting/i_path_drawing.h"
 #include "level/shooting/move_controller.h"
+#include "level/outcome/level_effect_controller.h"
 #include "level/outcome/level_win_controller.h"
 #include "level/outcome/resume_location.h"
 #include "level/outcome/screens_access.h"
@@ -32,9 +33,19 @@ void LevelFailController::Activate() {
     A::Log("LevelFailController indLocation = " + std::to_string(indLocation));
     StatsWrapper::LevelFailed(displayLevel);
 
-    if (auto gameOver = MenuScreen<GameOverController>()) gameOver->Show();
-    // The screen flash (FlashColorEffect.PlayWithCollor) plays here once the generic triggers
-    // and markers bring it.
+    const auto showGameOver = [] {
+        if (auto gameOver = MenuScreen<GameOverController>()) gameOver->Show();
+    };
+    if (BeforeScreen) {
+        platform::Handle<LevelFailController> self(this);
+        BeforeScreen([self, showGameOver] {
+            if (self.Get()) showGameOver();
+        });
+    } else {
+        showGameOver();
+    }
+    if (auto* effects = ManagerControllers::GetController<LevelEffectController>())
+        effects->ShowFlashCollorEffect(platform::Color::white);
 }
 
 } // namespace Corvane

@@ -24,7 +24,13 @@ void LevelWinController::Activate() {
     StatsWrapper::LevelCompleted(ResumeLocation::Save(0));
 
     if (auto ingame = MenuScreen<InGameController>()) ingame->ShowRestartButton(false);
-    After(kScreenDelay, [this] { ShowWinScreen(); });
+    After(kScreenDelay, [this] {
+        if (!BeforeScreen) return ShowWinScreen();
+        platform::Handle<LevelWinController> self(this);
+        BeforeScreen([self] {
+            if (LevelWinController* win = self.Get()) win->ShowWinScreen();
+        });
+    });
 }
 
 void LevelWinController::ShowWinScreen() {

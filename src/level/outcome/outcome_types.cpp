@@ -7,12 +7,14 @@
 #include "level/outcome/level_win_controller.h"
 #include "platform/audio/components/audio_source_component.h"
 #include "platform/scene/type_registry.h"
+#include "screens/flash/flash_color_effect.h"
 
 namespace Corvane {
 
 void RegisterOutcomeTypes() {
     static const bool registered = [] {
         RegisterActiveTypes();
+        RegisterFlashTypes();
         auto& types = platform::TypeRegistry::Global();
         types.AddComponentType<LevelStartController, ActiveObject>("LevelStartController")
             .Field("Canvas", &LevelStartController::Canvas)
@@ -25,7 +27,8 @@ void RegisterOutcomeTypes() {
         types.AddComponentType<LevelEffectController, ActiveObject>("LevelEffectController")
             .Field("ConfetiBlasEffectPrefab", &LevelEffectController::ConfetiBlasEffectPrefab)
             .Field("EmojiListEffect", &LevelEffectController::EmojiListEffect)
-            .Field("StartEffect", &LevelEffectController::StartEffect);
+            .Field("StartEffect", &LevelEffectController::StartEffect)
+            .Field("FlashColorEffect", &LevelEffectController::FlashColorEffect);
         return true;
     }();
     (void)registered;

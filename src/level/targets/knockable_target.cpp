@@ -61,8 +61,8 @@ void Traget::Touched() {
 
 void TargetUp::Touched() {
     if (platform::RigidBody* body = Body()) body->SetKinematic(false);
-    // The screen flash (the effect controller's FlashColorEffect) plays here once the generic
-    // triggers and markers bring it.
+    if (auto* effects = ManagerControllers::GetController<LevelEffectController>())
+        effects->ShowFlashCollorEffect(platform::Color::white);
     if (auto* locations = ManagerControllers::GetController<LocationsController>()) locations->LocationWin();
     if (auto* effects = ManagerControllers::GetController<LevelEffectController>())
         effects->ShowStarsffect(GetTransform().Position() + platform::Vector3{0, 2, 0});

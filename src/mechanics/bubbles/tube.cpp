@@ -31,6 +31,12 @@ std::vector<T*> Live(const std::vector<platform::Handle<T>>& handles) {
     return out;
 }
 
+platform::SceneObject& TopOf(platform::SceneObject& object) {
+    platform::SceneObject* top = &object;
+    while (top->Parent()) top = top->Parent();
+    return *top;
+}
+
 } // namespace
 
 std::vector<std::string> Tube::SetupProblems(const Tube& tube) {
@@ -74,7 +80,10 @@ void Tube::Initialize() {
     for (const auto& item : ItemsList) {
         Kivhold::Pools::KivPoolPreset::Item source;
         source.prefab = item;
-        platform::SceneObject* parent = BubbleParent ? &BubbleParent.Get()->Object() : nullptr;
+        // Without a parent the bubbles go under the tube's topmost object: the active scene may
+        // be the boot scene, whose objects outlive the level (and a cup's burst would take them
+        // if they sat inside it).
+        platform::SceneObject* parent = BubbleParent ? &BubbleParent.Get()->Object() : &TopOf(Object());
         _pools.push_back(Kivhold::Pools::KivPoolContainer::Create(source, parent));
     }
     Fill(_preСookedList, CountItems);

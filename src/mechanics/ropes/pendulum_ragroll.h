@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/active/active_object.h"
+#include "level/characters/i_ragdoll_fail.h"
 #include "level/characters/ragdoll.h"
 #include "platform/physics/components/rigid_body.h"
 #include "platform/render/components/line_renderer.h"
@@ -13,7 +14,7 @@
 
 namespace Corvane {
 
-class PendulumRagroll : public ActiveObject {
+class PendulumRagroll : public ActiveObject, public IRagdollFail {
 public:
     // Authored.
     platform::Handle<Corvane::Ragdoll> Ragdoll;
@@ -21,7 +22,7 @@ public:
     platform::Handle<platform::SceneObject> Cabel;
 
     // blood: the ragdoll was hurt (not only torn off its axis).
-    void OnPartFailCollision(bool blood);
+    void OnPartFailCollision(bool blood) override;
     // The axis joints tear at their authored force from now on (a travel has begun). Until then
     // they hold whatever happens: placing the pendulum teleports the ragdoll while the kinematic
     // axis reaches its new place only at the next step, which would tear any joint.

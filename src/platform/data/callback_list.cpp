@@ -38,6 +38,11 @@ MethodArgument ReadArgument(ArgKind kind, const Json& value, const std::string& 
         case ArgKind::Bool:
             if (!value.is_boolean()) throw DataError(path, "expected true or false");
             return MethodArgument::Bool(value.get<bool>());
+        case ArgKind::Vector3: {
+            Vector3 read;
+            ValueTraits<Vector3>::Read(value, read, {}, path);
+            return MethodArgument::Vector(read);
+        }
         case ArgKind::Void:
         case ArgKind::Object: break;
     }
@@ -50,6 +55,10 @@ Json WriteArgument(const MethodArgument& argument) {
         case ArgKind::Float: return scene_detail::FloatJson(argument.AsFloat());
         case ArgKind::String: return argument.AsString();
         case ArgKind::Bool: return argument.AsBool();
+        case ArgKind::Vector3: {
+            const Vector3 v = argument.AsVector();
+            return Json::array({scene_detail::FloatJson(v.x), scene_detail::FloatJson(v.y), scene_detail::FloatJson(v.z)});
+        }
         case ArgKind::Void:
         case ArgKind::Object: break;
     }

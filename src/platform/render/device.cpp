@@ -36,6 +36,32 @@ MeshHandle RenderDevice::Primitive(PrimitiveShape shape) {
     return mesh;
 }
 
+MeshHandle RenderDevice::SharedMesh(const std::shared_ptr<const MeshData>& mesh) {
+    if (!mesh) return {};
+    if (shared_.size() >= sharedPruneAt_) {
+        // Uploads of data that is gone; amortised over the uploads made since the last pass.
+        for (auto it = shared_.begin(); it != shared_.end();) {
+            if (it->second.data.expired()) {
+                DestroyMesh(it->second.mesh);
+                it = shared_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        sharedPruneAt_ = std::max<std::size_t>(64, shared_.size() * 2);
+    }
+    auto found = shared_.find(mesh.get());
+    if (found != shared_.end()) {
+        // The same address may hold new data once the old was freed.
+        if (found->second.data.lock() == mesh) return found->second.mesh;
+        DestroyMesh(found->second.mesh);
+        shared_.erase(found);
+    }
+    const MeshHandle made = CreateMesh(*mesh);
+    shared_[mesh.get()] = SharedUpload{mesh, made};
+    return made;
+}
+
 MeshHandle RenderDevice::CoarseVersion(MeshHandle mesh) const {
     const auto found = coarse_.find(mesh.id);
     return found != coarse_.end() ? found->second : mesh;

@@ -3,6 +3,7 @@
 // list and a 2D canvas, and reads pixels back. Backends: GL ES 3 (gl_device.h) and null
 // (null_device.h). Handle bookkeeping lives here so both backends agree on it.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +36,10 @@ public:
     // The shared mesh of a primitive shape, made on first use. Backends draw its coarse
     // version where it is small on screen.
     MeshHandle Primitive(PrimitiveShape shape);
+    // The device's upload of mesh data held elsewhere (a renderer's own mesh), made on first
+    // use and released once the data is gone: the device may outlive the renderers or die
+    // first, so it owns the upload, and the renderer only the data.
+    MeshHandle SharedMesh(const std::shared_ptr<const MeshData>& mesh);
     // Local-space bounds of a live mesh; none for a destroyed or unknown handle.
     std::optional<Bounds> MeshBounds(MeshHandle mesh) const;
 
@@ -105,6 +110,12 @@ private:
     std::unordered_map<std::uint32_t, TargetInfo> targets_;
     std::unordered_map<int, MeshHandle> primitives_;
     std::unordered_map<std::uint32_t, MeshHandle> coarse_;  // fine primitive id -> coarse mesh
+    struct SharedUpload {
+        std::weak_ptr<const MeshData> data;
+        MeshHandle mesh;
+    };
+    std::unordered_map<const MeshData*, SharedUpload> shared_;
+    std::size_t sharedPruneAt_ = 64;
     RenderTargetHandle current_;
     int screenWidth_ = 0;
     int screenHeight_ = 0;

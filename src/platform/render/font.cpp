@@ -22,6 +22,7 @@ namespace {
 constexpr float kBaseSize = 42.0f;
 constexpr int kAtlasSize = 2048;
 constexpr int kPadding = 2;
+constexpr int kRowStep = 128;  // the atlas rows held grow by this many
 constexpr std::size_t kLayoutCacheSize = 256;
 
 constexpr std::uint32_t kNewline = '\n';
@@ -167,8 +168,6 @@ std::shared_ptr<const Font> Font::LoadFile(const std::string& path, const std::v
     font->ascent_ = static_cast<float>(metrics.ascender) / 64.0f;
     font->descent_ = static_cast<float>(metrics.descender) / 64.0f;
     font->lineGap_ = std::max(0.0f, static_cast<float>(metrics.height) / 64.0f - (font->ascent_ - font->descent_));
-    font->atlas_ = Image(kAtlasSize, kAtlasSize);
-    for (auto& pixel : font->atlas_.pixels) pixel = {255, 255, 255, 0};
     return font;
 }
 
@@ -277,11 +276,17 @@ std::vector<Font::Line> Font::BreakLines(std::string_view utf8, float scale, flo
                     d.shelfHeight = 0;
                 }
                 if (d.shelfY + h + kPadding <= kAtlasSize) {
+                    // The rows held grow downwards in steps, as shelves are opened.
+                    atlas_.width = atlas_.height = kAtlasSize;
+                    if (const int needed = std::min(kAtlasSize, (d.shelfY + h + kPadding + kRowStep - 1) / kRowStep * kRowStep);
+                        needed > atlas_.rows) {
+                        atlas_.alpha.insert(atlas_.alpha.begin(), static_cast<std::size_t>(needed - atlas_.rows) * kAtlasSize, 0);
+                        atlas_.rows = needed;
+                    }
                     // Our images run bottom-up; the bitmap's first row is its top.
                     for (int y = 0; y < h; ++y)
-                        for (int x = 0; x < w; ++x)
-                            atlas_.At(d.shelfX + x, kAtlasSize - 1 - (d.shelfY + y)).a =
-                                bitmap.buffer[static_cast<std::size_t>(y) * static_cast<std::size_t>(std::abs(bitmap.pitch)) + static_cast<std::size_t>(x)];
+                        std::copy_n(bitmap.buffer + static_cast<std::ptrdiff_t>(y) * std::abs(bitmap.pitch), w,
+                                    atlas_.alpha.begin() + static_cast<std::ptrdiff_t>(atlas_.rows - 1 - (d.shelfY + y)) * kAtlasSize + d.shelfX);
                     const float texel = 1.0f / kAtlasSize;
                     g.uv = Rect::FromMinMax({d.shelfX * texel, 1.0f - (d.shelfY + h) * texel},
                                             {(d.shelfX + w) * texel, 1.0f - d.shelfY * texel});

@@ -3,6 +3,8 @@
 // and rasterised by FreeType from a chain of faces, the first that has a character drawing it.
 // One glyph atlas per font, filled as glyphs are first laid out; no GL here: a device uploads
 // Atlas() again whenever AtlasRevision() has changed and draws the quads Layout() returns.
+// The atlas holds coverage only (one byte a texel, white in colour), and is made with the
+// first glyph: a run that draws no text never pays for it.
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -14,7 +16,6 @@
 #include "platform/math/color.h"
 #include "platform/math/rect.h"
 #include "platform/math/vector2.h"
-#include "platform/render/image.h"
 
 namespace platform {
 
@@ -31,6 +32,22 @@ struct TextStyle {
     bool wrap = true;  // break lines at spaces to fit the box width
     float lineSpacing = 1.0f;
     const Font* font = nullptr;  // none: Font::Default()
+};
+
+// Glyph coverage, one byte a texel, read as white with this alpha. Glyphs fill the picture
+// from its top, so only the top `rows` rows are held; the rows below them are empty.
+struct CoverageImage {
+    int width = 0;
+    int height = 0;
+    int rows = 0;
+    std::vector<std::uint8_t> alpha;  // width * rows, bottom row first (row height - rows)
+
+    bool Empty() const { return rows <= 0; }
+    // Coverage at a texel, bottom-up like GL; 0 in the rows not held.
+    std::uint8_t At(int x, int y) const {
+        const int held = y - (height - rows);
+        return held < 0 ? 0 : alpha[static_cast<std::size_t>(held) * width + x];
+    }
 };
 
 struct GlyphQuad {
@@ -52,8 +69,8 @@ public:
     // Where the game ships its fonts (assets/fonts); set before the first Default().
     static void SetFontFolder(const std::string& folder);
 
-    // Coverage in alpha, white in colour, rows bottom-up.
-    const Image& Atlas() const { return atlas_; }
+    // Empty until a glyph with ink has been laid out.
+    const CoverageImage& Atlas() const { return atlas_; }
     // Counts up whenever glyphs were added to the atlas.
     std::uint64_t AtlasRevision() const { return atlasRevision_; }
     const std::string& Path() const { return path_; }
@@ -91,7 +108,7 @@ private:
     std::vector<Line> BreakLines(std::string_view utf8, float scale, float wrapWidth) const;
 
     std::string path_;
-    mutable Image atlas_;
+    mutable CoverageImage atlas_;
     mutable std::uint64_t atlasRevision_ = 0;
     std::unique_ptr<Impl> impl_;
     float ascent_ = 0, descent_ = 0, lineGap_ = 0;  // at the base size; descent is negative

@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kNames{"void", "int", "float", "string", "bool", "object"};
+constexpr std::array<std::string_view, 7> kNames{"void", "int", "float", "string", "bool", "object", "vector3"};
 
 } // namespace
 

@@ -67,6 +67,11 @@ struct ArgumentOf<std::string_view> {
     static constexpr ArgKind kKind = ArgKind::String;
     static std::string_view From(const MethodArgument& a) { return a.AsString(); }
 };
+template <>
+struct ArgumentOf<Vector3> {
+    static constexpr ArgKind kKind = ArgKind::Vector3;
+    static Vector3 From(const MethodArgument& a) { return a.AsVector(); }
+};
 template <class P>
 struct ArgumentOf<P*> {
     static constexpr ArgKind kKind = ArgKind::Object;

@@ -2,6 +2,7 @@
 #include "platform/scene/transform.h"
 
 #include "framework/inject/kiv_inject.h"
+#include "monetisation/publisher/stellox_localization.h"
 #include "screens/toolkit/tween_extensions.h"
 
 namespace Corvane {
@@ -32,7 +33,10 @@ void LobbyView::UpdateVisual() {
 
 void LobbyView::SetCurrentLevel(int aLevel) {
     _currentLevel = aLevel;
-    if (platform::Label* label = lblLevel.Get()) label->SetText("Level " + std::to_string(aLevel));
+    // The publisher's document says it in the player's language; without one it is English.
+    const std::string number = std::to_string(aLevel);
+    const std::string localized = StelloxLocalization::GetLocalizedText("level", {number});
+    if (platform::Label* label = lblLevel.Get()) label->SetText(localized.empty() ? "Level " + number : localized);
 }
 
 LobbyView& LobbyView::Show() {

@@ -4,6 +4,7 @@
 #include "level/characters/base_ragdoll.h"
 #include "level/characters/part_ragdoll.h"
 #include "level/characters/ragdolls_generator.h"
+#include "mechanics/triggers/markers.h"
 #include "platform/log/capture.h"
 #include "platform/physics/components/joint_types.h"
 
@@ -90,6 +91,28 @@ TEST_F(CharactersTest, AGeneratorWithoutSpawnPointsDropsNothingAndSaysSoOnce) {
     EXPECT_EQ(generator.PoolSize(), 1u);
     EXPECT_EQ(log.Messages(platform::LogKind::Warning),
               std::vector<std::string>{"RagdollsGenerator has no spawn points"});
+}
+
+TEST_F(CharactersTest, AGeneratorDropsAtItsMarkedSpawnPointsAndHidesTheMarkers) {
+    auto ragdollPrefab = resources.Load<platform::Prefab>("prefabs/characters/MaleRagdoll");
+    platform::SceneObject& holder = level.CreateChild("Generator");
+    platform::SceneObject& point = holder.CreateChild("Spawn");
+    point.GetTransform().SetPosition({2.0f, 6.0f, 0.0f});
+    point.Add<Corvane::TransformData>();
+    auto& generator = holder.Add<Corvane::RagdollsGenerator>();
+    generator.ListPrefabRagdolls = {const_cast<platform::SceneObject*>(&ragdollPrefab->Root())};
+    generator.CountItems = 1;
+    generator.InitializeOnStart = true;
+    generator.ActivateOnStart = true;
+
+    Run(0.1f);
+
+    EXPECT_EQ(generator.SpawnPointCount(), 1u);
+    EXPECT_FALSE(point.ActiveSelf()) << "a marker only marks the place";
+    ASSERT_EQ(generator.PoolSize(), 1u);
+    auto ragdolls = world.FindAll<Corvane::BaseRagdoll>();
+    ASSERT_EQ(ragdolls.size(), 1u);
+    EXPECT_TRUE(ragdolls[0]->Object().ActiveSelf()) << "dropped";
 }
 
 } // namespace

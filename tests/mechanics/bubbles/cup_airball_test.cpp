@@ -43,7 +43,9 @@ TEST_F(CupTest, BurstsWithCountFullFriendsAndNotOneFewer) {
         world.RunFrames(static_cast<int>(cup.TestDelay * 60) + 20);
         EXPECT_EQ(cup.HasBurst(), poured >= cup.CountFull) << poured << " bubbles, counted " << cup.Count();
         EXPECT_EQ(cup.Count(), poured);
-        if (poured >= cup.CountFull) EXPECT_TRUE(platform::Must(cup.GetTube()).IsActive) << "its tube pours on";
+        if (poured >= cup.CountFull) {
+            EXPECT_TRUE(platform::Must(cup.GetTube()).IsActive) << "its tube pours on";
+        }
         cup.Object().Destroy();
         tube.Object().Destroy();
         for (auto* bubble : tube.NormalPool()) bubble->Object().Destroy();

@@ -57,6 +57,25 @@ TEST_F(TubeTest, ThirteenNormalBubblesFollowABigOneWhateverTheFraction) {
     }
 }
 
+// Levels load beside the boot scene, which stays the active one: bubbles made there would roll
+// on into the next level.
+TEST_F(TubeTest, BubblesWithoutAParentStayWithTheTubesLevel) {
+    platform::Scene& boot = world.Scenes().CreateScene("Boot");
+    world.Scenes().SetActiveScene(boot);
+    Tube& tube = MakeTube({0, 0, 0});
+    auto level = platform::SceneObject::CreateDetached("Level");
+    platform::SceneObject& levelRoot = *level;
+    scene.AddRoot(std::move(level));
+    tube.Object().SetParent(&levelRoot, true);
+    tube.Initialize();
+    ASSERT_FALSE(tube.NormalPool().empty());
+    for (auto* bubble : tube.NormalPool()) {
+        platform::SceneObject* top = &bubble->Object();
+        while (top->Parent()) top = top->Parent();
+        EXPECT_EQ(top, &levelRoot) << bubble->Object().Name();
+    }
+}
+
 TEST_F(TubeTest, BadSetUpsAreNamed) {
     Tube& tube = MakeTube({0, 0, 0});
     EXPECT_TRUE(Tube::SetupProblems(tube).empty());

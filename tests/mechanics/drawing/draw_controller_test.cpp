@@ -156,7 +156,9 @@ TEST_F(Drawing, SegmentsInAForbiddenAreaAreHiddenAndTheStrokeGoesOn) {
             EXPECT_FALSE(point.Object().ActiveSelf()) << "x=" << x;
             hiddenInside = true;
         }
-        if (outside) EXPECT_TRUE(point.Object().ActiveSelf()) << "x=" << x;
+        if (outside) {
+            EXPECT_TRUE(point.Object().ActiveSelf()) << "x=" << x;
+        }
     }
     EXPECT_TRUE(hiddenInside);
     EXPECT_TRUE(draw->HitNonDrawArea({1, 0, 0}));

@@ -13,6 +13,8 @@
 #include "mechanics/ropes/pendulum_ragroll.h"
 #include "mechanics/ropes/rendulum_axis.h"
 #include "mechanics/ropes/rope.h"
+#include "mechanics/triggers/fail_object.h"
+#include "mechanics/triggers/scene_markers.h"
 #include "platform/data/object_ids.h"
 #include "platform/data/resources.h"
 #include "platform/log/capture.h"
@@ -171,6 +173,30 @@ TEST_F(SwingingRagdoll, HurtOrTornItLosesTheLevelOnceWithBloodOnlyWhenHurt) {
         EXPECT_FALSE(pendulum->IsActive);
         EXPECT_EQ(AxisJoints(), 0) << "falls free";
         EXPECT_EQ(Bleeds(), blood);
+    }
+}
+
+TEST_F(SwingingRagdoll, TouchingAFailMarkerOrAFailObjectHurtsIt) {
+    for (const char* kind : {"FailMarker", "FailObject"}) {
+        SCOPED_TRACE(kind);
+        if (std::string(kind) == "FailObject") {
+            fail->Deactivate();
+            object = &Place("prefabs/ropes/SwingRagdoll", {6, 4, 0});
+            world.RunFrames(2);
+            pendulum = object->Get<PendulumRagroll>();
+        }
+        const Vector3 at = object->GetTransform().Position();
+        platform::SceneObject& hazard = world.CreateObject("Hazard");
+        hazard.GetTransform().SetPosition({at.x, at.y - 2.0f, 0});
+        hazard.Add<platform::BoxCollider>().SetSize({2, 0.6f, 2});
+        if (std::string(kind) == "FailMarker") hazard.Add<FailMarker>();
+        else hazard.Add<FailObject>();
+        world.RunFrames(5);
+        EXPECT_TRUE(fail->IsActive);
+        EXPECT_FALSE(pendulum->IsActive);
+        EXPECT_TRUE(Bleeds());
+        hazard.Destroy();
+        world.RunFrames(1);
     }
 }
 

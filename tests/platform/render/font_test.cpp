@@ -116,6 +116,27 @@ TEST_F(FontTest, NewGlyphsMoveTheAtlasRevisionAndKnownOnesDoNot) {
     EXPECT_GT(font_->AtlasRevision(), before);
 }
 
+TEST_F(FontTest, AtlasIsMadeWithTheFirstInkedGlyphAndHoldsOneByteOfCoverageATexel) {
+    const std::shared_ptr<const Font> font = Font::LoadFile(font_->Path());
+    EXPECT_TRUE(font->Atlas().Empty());
+    QuadsOf(*font, "   ");  // spaces have no ink
+    EXPECT_TRUE(font->Atlas().Empty());
+
+    const std::vector<GlyphQuad> quads = QuadsOf(*font, "I");
+    ASSERT_EQ(quads.size(), 1u);
+    const CoverageImage& atlas = font->Atlas();
+    ASSERT_FALSE(atlas.Empty());
+    // Only the top rows that glyphs use are held.
+    EXPECT_LT(atlas.rows, atlas.height / 4);
+    ASSERT_EQ(atlas.alpha.size(), static_cast<std::size_t>(atlas.width) * atlas.rows);
+    auto coverageAt = [&](float u, float v) {
+        return atlas.At(static_cast<int>(u * atlas.width), static_cast<int>(v * atlas.height));
+    };
+    EXPECT_EQ(coverageAt(quads[0].uv.Center().x, quads[0].uv.Center().y), 255);  // the stem of the I
+    EXPECT_EQ(coverageAt(quads[0].uv.XMax() + 0.01f, quads[0].uv.Center().y), 0);
+    EXPECT_EQ(atlas.At(0, 0), 0);  // below the rows held
+}
+
 TEST_F(FontTest, MissingFontFileIsAClearError) {
     try {
         Font::LoadFile("/nonexistent/fonts/Nope.ttf");

@@ -29,14 +29,14 @@ void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
 }
 
 std::optional<Bounds> MeshRenderer::WorldBounds(RenderDevice& device) const {
-    auto local = device.MeshBounds(device.Primitive(mesh));
+    auto local = data_ ? std::optional<Bounds>(data_->bounds) : device.MeshBounds(device.Primitive(mesh));
     if (!local) return std::nullopt;
     return TransformBounds(*local, GetTransform().LocalToWorldMatrix());
 }
 
 void MeshRenderer::Collect(RenderDevice& device, DrawList& draws) const {
     MeshDraw draw;
-    draw.mesh = device.Primitive(mesh);
+    draw.mesh = data_ ? device.SharedMesh(data_) : device.Primitive(mesh);
     draw.material = *SharedMaterial();
     draw.world = GetTransform().LocalToWorldMatrix();
     draw.layer = Layer();

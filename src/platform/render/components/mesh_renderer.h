@@ -1,5 +1,6 @@
 #pragma once
-// Draws one of the primitive shapes with a material.
+// Draws one of the primitive shapes, or mesh data of its own (made in code: glass fragments),
+// with a material.
 //
 // Materials: several renderers may share one. GetMaterial() gives this renderer a copy of its
 // own on first use (so tinting one cube leaves its siblings alone); SharedMaterial() is the
@@ -29,11 +30,17 @@ public:
     // True once GetMaterial() made the copy (and nothing was assigned since).
     bool HasOwnMaterial() const { return own_; }
 
+    // Mesh data drawn instead of the primitive; null goes back to the primitive. Not authored:
+    // copies of the object draw the primitive again.
+    void SetMesh(std::shared_ptr<const MeshData> data) { data_ = std::move(data); }
+    const std::shared_ptr<const MeshData>& OwnMesh() const { return data_; }
+
     std::optional<Bounds> WorldBounds(RenderDevice& device) const override;
     void Collect(RenderDevice& device, DrawList& draws) const override;
 
 private:
     mutable std::shared_ptr<Material> material_;
+    std::shared_ptr<const MeshData> data_;
     bool own_ = false;
 };
 

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/render/gl/gl_device.h"
 #include "platform/render/gl/program.h"
+#include "platform/render/font.h"
 #include "platform/render/gl_device.h"
 #include "platform/render/render_error.h"
 
@@ -164,17 +166,37 @@ GLuint GlDevice::FontAtlas(const Font& font) {
     // Glyphs join the atlas as text first uses them: upload again when it has grown.
     auto& [texture, revision] = fontAtlases_[&font];
     if (texture != 0 && revision == font.AtlasRevision()) return texture;
+    const CoverageImage& atlas = font.Atlas();
+    if (atlas.Empty()) return white_;  // no glyph with ink yet, so nothing samples it
     revision = font.AtlasRevision();
-    const Image& atlas = font.Atlas();
-    if (texture == 0) glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.width, atlas.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 atlas.pixels.data());
+    if (texture == 0) {
+        // One byte a texel, read as white with that alpha, and the whole mipmap chain made
+        // once: a quarter of RGBA, and no second copy when the mipmaps are generated.
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        int levels = 1;
+        while ((std::max(atlas.width, atlas.height) >> levels) > 0) ++levels;
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_R8, atlas.width, atlas.height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        // New storage holds anything; the rows the font does not hold must read as empty.
+        constexpr int kBand = 64;
+        const std::vector<std::uint8_t> empty(static_cast<std::size_t>(atlas.width) * kBand, 0);
+        for (int y = 0; y < atlas.height - atlas.rows; y += kBand)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, atlas.width, std::min(kBand, atlas.height - atlas.rows - y), GL_RED,
+                            GL_UNSIGNED_BYTE, empty.data());
+    } else {
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas.height - atlas.rows, atlas.width, atlas.rows, GL_RED, GL_UNSIGNED_BYTE,
+                    atlas.alpha.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
 }
 

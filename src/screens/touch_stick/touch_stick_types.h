@@ -1,0 +1,5 @@
+#pragma once
+namespace Corvane {
+// The touch stick's view. Safe to call more than once.
+void RegisterTouchStickTypes();
+} // namespace Corvane
