@@ -6,6 +6,9 @@
 #include "mechanics/ropes/cable.h"
 #include "mechanics/ropes/pendulum.h"
 #include "mechanics/ropes/pendulum_ragroll.h"
+#include "mechanics/ropes/port.h"
+#include "mechanics/hazards/gold_key.h"
+#include "mechanics/triggers/trigger_volumes.h"
 #include "mechanics/ropes/rendulum_axis.h"
 #include "mechanics/ropes/rope.h"
 #include "mechanics/ropes/rope_markers.h"
@@ -51,6 +54,18 @@ void RegisterRopesTypes() {
             .Field("Cabel", &PendulumRagroll::Cabel)
             .Method("OnPartFailCollision", &PendulumRagroll::OnPartFailCollision);
         types.AddComponentType<RendulumAxis>("RendulumAxis").Field("PendulumRagroll", &RendulumAxis::PendulumRagroll);
+        types.AddComponentType<Port>("Port")
+            .Field("PhysicTrigger", &Port::PhysicTrigger)
+            .Field("OpenImpuls", &Port::OpenImpuls)
+            .Field("GoldKey", &Port::GoldKey)
+            .Field("myMeshRenderer", &Port::myMeshRenderer)
+            .Field("KeyTarget", &Port::KeyTarget)
+            .Field("Lock", &Port::Lock)
+            .Field("OpenOnStart", &Port::OpenOnStart)
+            .Field("MatOpen", &Port::MatOpen)
+            .Field("MatClose", &Port::MatClose)
+            .Method("Activate", &Port::Activate)
+            .Method("Deactivate", &Port::Deactivate);
         types.AddComponentType<Stick>("Stick");
         types.AddComponentType<PendulumRagdoll>("PendulumRagdoll");
         return true;

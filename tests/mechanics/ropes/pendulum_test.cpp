@@ -12,7 +12,9 @@
 #include "mechanics/ropes/pendulum.h"
 #include "mechanics/ropes/pendulum_ragroll.h"
 #include "mechanics/ropes/rendulum_axis.h"
+#include "mechanics/ropes/port.h"
 #include "mechanics/ropes/rope.h"
+#include "mechanics/triggers/trigger_volumes.h"
 #include "mechanics/triggers/fail_object.h"
 #include "mechanics/triggers/scene_markers.h"
 #include "platform/data/object_ids.h"
@@ -216,6 +218,45 @@ TEST_F(SwingingRagdoll, ItHangsStillLeftAlone) {
     const Vector3 torso = pendulum->Ragdoll.Must().Object().Child(0).GetTransform().Position();
     EXPECT_LT(torso.y, start.y + 1.5f);
     EXPECT_GT(torso.y, start.y + 0.5f) << "still hanging under its axis";
+}
+
+// A flap hinged at its top edge with its own trigger beside it.
+TEST_F(RopeLevel, APortOpensWhenToldSwingsAndSettlesInItsTrigger) {
+    for (bool openOnStart : {false, true}) {
+        SCOPED_TRACE(openOnStart);
+        platform::SceneObject& flap = world.CreateObject("Port");
+        flap.Add<platform::BoxCollider>().SetSize({1, 2, 0.2f});
+        flap.Add<platform::RigidBody>();
+        flap.Add<platform::HingeJoint>().anchor = {0, 1, 0};
+        auto& look = flap.Add<platform::MeshRenderer>();
+        platform::SceneObject& lock = flap.CreateChild("Lock");
+        platform::SceneObject& volume = world.CreateObject("PortTrigger");
+        volume.Add<platform::BoxCollider>().isTrigger = true;
+        auto& trigger = volume.Add<PhysicTrigger>();
+        Port& port = flap.Add<Port>();
+        port.PhysicTrigger = &trigger;
+        port.myMeshRenderer = &look;
+        port.Lock = &lock.GetTransform();
+        port.MatOpen.color = platform::Color::green;
+        port.MatClose.color = platform::Color::red;
+        port.OpenOnStart = openOnStart;
+        world.RunFrames(1);
+        EXPECT_EQ(port.IsOpen(), openOnStart);
+        EXPECT_EQ(flap.Get<platform::RigidBody>()->isKinematic, !openOnStart);
+        EXPECT_EQ(lock.ActiveSelf(), !openOnStart);
+        EXPECT_EQ(trigger._isActive, openOnStart);
+        EXPECT_EQ(look.SharedMaterial()->color, openOnStart ? platform::Color::green : platform::Color::red);
+        if (!openOnStart) port.Activate();
+        EXPECT_TRUE(trigger._isActive);
+        port.OnEventTriggerEnter(volume.Get<platform::Collider>());
+        EXPECT_FALSE(port.IsSettled()) << "only its own flap settles it";
+        port.OnEventTriggerEnter(flap.Get<platform::Collider>());
+        EXPECT_TRUE(port.IsSettled());
+        EXPECT_FALSE(trigger._isActive);
+        flap.Destroy();
+        volume.Destroy();
+        world.RunFrames(1);
+    }
 }
 
 } // namespace
