@@ -2,6 +2,7 @@
 // on restart; and the two movers it is made of.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "mechanics/paths/body_mover.h"
 #include "mechanics/paths/draw_way_controller.h"
 #include "mechanics/paths/position_without_children.h"
+#include "mechanics/ropes/pendulum.h"
 #include "mechanics/ropes/pendulum_ragroll.h"
 #include "platform/data/resources.h"
 #include "platform/input/input.h"
@@ -202,6 +204,48 @@ TEST_F(PathLevel, WithoutAPendulumAStrokeDrawsNothingAndSaysWhy) {
     bool said = false;
     for (const auto& line : log.Lines()) said |= line.message.find("pendulum ragdoll") != std::string::npos;
     EXPECT_TRUE(said);
+}
+
+// A pendulum on a rope knocked sideways and a ragdoll travelling a path, in a fresh world: the
+// poses after 4 s, as bits.
+std::vector<float> RopeAndPathRun() {
+    RegisterGameTypes();
+    platform::Resources resources{test_support::ShippedAssets()};
+    platform::World world{true};
+    platform::Scene& scene = world.Scenes().CreateScene("Level");
+    world.Scenes().SetActiveScene(scene);
+    auto load = [&](const std::string& path, Vector3 at) -> platform::SceneObject& {
+        platform::SceneObject& made = world.Instantiate(resources.Load<platform::Prefab>(path)->Root());
+        made.GetTransform().SetPosition(at);
+        return made;
+    };
+    platform::SceneObject& pendulum = load("prefabs/ropes/Pendulum", {3, 6, 0});
+    platform::SceneObject& ragdoll = load("prefabs/ropes/SwingRagdoll", {-2, 4, 0});
+    BodyMover& mover = world.CreateObject("Mover").Add<BodyMover>();
+    world.RunFrames(2);
+    auto* swing = ragdoll.Get<PendulumRagroll>();
+    swing->ArmJoints();
+    mover.MoveBody = &swing->Axis.Must().GetTransform();
+    mover.DurationMove = 0.12f;
+    for (int i = 1; i <= 20; ++i) mover.MovePoints.push_back({-2 + 0.25f * i, 4 - 0.1f * i, 0});
+    mover.Move();
+    pendulum.FindInChildren<Pendulum>()->Core.Must().AddForce({6, 0, 0}, platform::physics::ForceMode::Impulse);
+    world.RunFrames(240);
+    std::vector<float> bits;
+    for (const platform::SceneObject* root : {&pendulum, &ragdoll})
+        for (const platform::RigidBody* body : root->FindAllInChildren<platform::RigidBody>(true)) {
+            const Vector3 p = body->GetTransform().Position();
+            bits.insert(bits.end(), {p.x, p.y, p.z});
+        }
+    return bits;
+}
+
+TEST(RopeAndPathDeterminism, TheSameRunTwiceGivesTheSameBits) {
+    const std::vector<float> first = RopeAndPathRun();
+    ASSERT_GT(first.size(), 20u * 3);
+    const std::vector<float> second = RopeAndPathRun();
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_EQ(0, std::memcmp(first.data(), second.data(), first.size() * sizeof(float)));
 }
 
 } // namespace paths_test
