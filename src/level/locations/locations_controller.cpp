@@ -50,7 +50,7 @@ void LocationsController::PlacePendulum() {
     const RagrollPosition* marker = location->Object().FindInChildren<RagrollPosition>(true);
     if (!marker) return;
     if (auto* pendulum = platform::World::Current().FindFirst<PendulumRagroll>())
-        pendulum->GetTransform().SetPosition(marker->GetTransform().Position());
+        pendulum->PlaceAt(marker->GetTransform().Position());
 }
 
 void LocationsController::CollectLocations() {

@@ -51,9 +51,18 @@ void PendulumRagroll::OnPartFailCollision(bool blood) {
     Deactivate();
 }
 
+void PendulumRagroll::PlaceAt(platform::Vector3 aPosition) {
+    if (platform::RigidBody* axis = Axis.Get(); axis && axis->isKinematic) {
+        axis->SetKinematic(false);
+        _placingSteps = 2;
+    }
+    GetTransform().SetPosition(aPosition);
+}
+
 void PendulumRagroll::OnPhysicsStep() {
-    const platform::RigidBody* axis = Axis.Get();
+    platform::RigidBody* axis = Axis.Get();
     if (!axis) return;
+    if (_placingSteps > 0 && --_placingSteps == 0) axis->SetKinematic(true);
     const platform::Vector3 position = axis->GetTransform().Position();
     if (position == _lastAxisPosition) return;
     _lastAxisPosition = position;

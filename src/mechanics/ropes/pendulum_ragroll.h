@@ -27,6 +27,9 @@ public:
     // they hold whatever happens: placing the pendulum teleports the ragdoll while the kinematic
     // axis reaches its new place only at the next step, which would tear any joint.
     void ArmJoints();
+    // Moves the whole pendulum. The axis is let go for a step so that it jumps there with the
+    // ragdoll: a kinematic axis would sweep there within a step and fling what hangs from it.
+    void PlaceAt(platform::Vector3 aPosition);
 
 protected:
     void OnFirstFrame() override;
@@ -38,6 +41,7 @@ private:
     platform::Vector3 _lastAxisPosition;
     std::vector<float> _breakForces;
     bool _armed = false;
+    int _placingSteps = 0;
 };
 
 } // namespace Corvane

@@ -210,6 +210,17 @@ TEST_F(SwingingRagdoll, AWonLevelIsNotLostByALateTouch) {
     EXPECT_EQ(AxisJoints(), 1);
 }
 
+TEST_F(SwingingRagdoll, PlacedElsewhereItArrivesHangingNotFlung) {
+    world.RunFrames(30);
+    pendulum->PlaceAt({3, -8, 0});
+    world.RunFrames(10);
+    const platform::Transform& torso = pendulum->Ragdoll.Must().Object().Child(0).GetTransform();
+    EXPECT_LT(platform::Distance(torso.Position(), Vector3{3, -8 - 1.2f, 0}), 0.6f);
+    EXPECT_LT(torso.Object().Get<platform::RigidBody>()->Velocity().Magnitude(), 1.0f);
+    EXPECT_TRUE(pendulum->Axis.Must().isKinematic) << "held again";
+    EXPECT_NEAR(pendulum->Axis.Must().GetTransform().Position().y, -8.0f, 0.01f);
+}
+
 TEST_F(SwingingRagdoll, ItHangsStillLeftAlone) {
     const Vector3 start = pendulum->Ragdoll.Must().GetTransform().Position();
     world.RunFrames(30 * 60);
