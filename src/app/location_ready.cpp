@@ -7,6 +7,7 @@
 #include "level/shooting/shoot_controller.h"
 #include "mechanics/bubbles/tube_controller.h"
 #include "mechanics/drawing/draw_controller.h"
+#include "mechanics/paths/draw_way_controller.h"
 #include "platform/scene/world.h"
 #include "screens/touch_stick/touch_stick_controller.h"
 #include "shell/game/menu.h"
@@ -27,6 +28,12 @@ bool CatapultSwings() {
 bool BoardTakesStrokes() {
     const auto* draw = Corvane::ManagerControllers::GetController<Corvane::DrawController>();
     return draw && draw->IsActive && draw->AllowDraw();
+}
+
+// A path location is ready once a path can be drawn from the ragdoll's axis.
+bool PathTakesStrokes() {
+    const auto* path = Corvane::ManagerControllers::GetController<Corvane::DrawWayController>();
+    return path && path->IsActive && path->AllowDraw();
 }
 
 // A bubble level (tubes, no catapult) is ready as soon as the camera stands at the location.
@@ -50,7 +57,7 @@ bool StickSteers() {
 std::optional<int> LocationReady::Poll() {
     auto* locations = Corvane::ManagerControllers::GetController<Corvane::LocationsController>();
     if (!locations || locations->IsLocationChanging() || locations->CurIndLocation == location_) return std::nullopt;
-    if (!CatapultSwings() && !BoardTakesStrokes() && !TubesPour() && !StickSteers()) return std::nullopt;
+    if (!CatapultSwings() && !BoardTakesStrokes() && !PathTakesStrokes() && !TubesPour() && !StickSteers()) return std::nullopt;
     location_ = locations->CurIndLocation;
     return location_;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // When a level's location becomes ready to play: the camera stands at it and either the
-// catapult swings the location's core or the drawing board takes strokes. Solutions count each location's frames from then, under
+// catapult swings the location's core or the drawing board takes strokes, or a path can be drawn. Solutions count each location's frames from then, under
 // --autoplay and under --replay alike.
 #include <optional>
 

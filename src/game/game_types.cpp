@@ -16,6 +16,7 @@
 #include "level/targets/targets_types.h"
 #include "level/utils/utils_types.h"
 #include "mechanics/drawing/drawing_types.h"
+#include "mechanics/paths/paths_types.h"
 #include "platform/anim/animation_types.h"
 #include "platform/audio/components/audio_types.h"
 #include "platform/data/data_types.h"
@@ -104,6 +105,7 @@ void RegisterGameTypes() {
         RegisterTubeRagdollTypes();
         RegisterAirballsTypes();
         RegisterDrawingTypes();
+        RegisterPathsTypes();
         RegisterCritterTypes();
 
         auto& types = platform::TypeRegistry::Global();

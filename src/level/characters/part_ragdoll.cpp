@@ -1,6 +1,8 @@
 #include "level/characters/part_ragdoll.h"
 
+#include "level/active/manager_controllers.h"
 #include "level/characters/base_ragdoll.h"
+#include "level/characters/i_ragdoll_fail.h"
 #include "mechanics/triggers/scene_markers.h"
 #include "platform/physics/components/rigid_body.h"
 #include "platform/scene/scene_object.h"
@@ -36,8 +38,7 @@ void PartRagdoll::ToStartPosition() {
 
 void PartRagdoll::OnCollisionBegin(const platform::Collision& collision) {
     if (!collision.object || !collision.object->Get<FailMarker>()) return;
-    // A touch of a FailMarker fails the swinging ragdoll: PendulumRagroll.OnPartFailCollision(true)
-    // of the registry's pendulum ragdoll is called here once pendulums exist.
+    if (auto* pendulum = ManagerControllers::GetController<IRagdollFail>()) pendulum->OnPartFailCollision(true);
 }
 
 } // namespace Corvane

@@ -2,6 +2,8 @@
 
 #include "level/active/manager_controllers.h"
 #include "level/locations/locations_controller.h"
+#include "level/tutorials/hint.h"
+#include "mechanics/ropes/rope_markers.h"
 #include "platform/render/components/camera_component.h"
 #include "platform/scene/scene_object.h"
 #include "shell/log/log.h"
@@ -22,7 +24,7 @@ void Location::Initialize() {
 void Location::Activate() {
     ActiveObject::Activate();
     Object().SetActive(true);
-    // The location's drawing hint (Hint.Activate) starts here; it comes with path drawing.
+    if (Hint* hint = Object().FindInChildren<Hint>()) hint->Activate();
     _countOnLocation = static_cast<int>(_targetList.size());
     TargetMarker::EventGeted.Add(Life(), this, &Location::OnTagretGeted);
 }
@@ -35,6 +37,11 @@ void Location::OnTagretGeted(platform::Transform* target) {
             controller->LocationTargetsTaked(target);
     }
     EventTargetTaked.Raise();
+}
+
+platform::Transform* Location::GetPendulumRagdoll() const {
+    PendulumRagdoll* marker = Object().FindInChildren<PendulumRagdoll>(true);
+    return marker ? &marker->GetTransform() : nullptr;
 }
 
 void Location::OnDestroyed() { TargetMarker::EventGeted.Remove(this, &Location::OnTagretGeted); }

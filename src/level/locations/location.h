@@ -29,7 +29,9 @@ public:
     // Shows it and starts counting its markers.
     void Activate() override;
     void OnTagretGeted(platform::Transform* target);
-    // GetPendulumRagdoll (where the catapult stands) joins once the pendulum ragdoll marker exists.
+    // The first PendulumRagdoll marker under it, hidden ones included: where the catapult
+    // stands; null without one.
+    platform::Transform* GetPendulumRagdoll() const;
 
     int TargetsLeft() const { return _countOnLocation; }
     const std::vector<platform::Handle<TargetMarker>>& Targets() const { return _targetList; }

@@ -5,9 +5,13 @@
 #include "level/active/manager_controllers.h"
 #include "level/locations/camera_position.h"
 #include "level/locations/location_board.h"
+#include "level/locations/ragroll_position.h"
 #include "level/locations/target_marker.h"
 #include "level/outcome/level_outcome.h"
+#include "level/shooting/i_path_drawing.h"
 #include "level/shooting/shoot_controller.h"
+#include "mechanics/ropes/pendulum_ragroll.h"
+#include "platform/scene/world.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "shell/log/log.h"
@@ -37,8 +41,16 @@ void LocationsController::Activate() {
     CurIndLocation = saved - 1;
     NextLocation();
     if (saved > 0) ShowPreviousCleared(saved - 1);
-    // The pendulum ragdoll moves to the new location's RagrollPosition here once the pendulum
-    // mechanic exists.
+    PlacePendulum();
+}
+
+void LocationsController::PlacePendulum() {
+    Location* location = _curLocation.Get();
+    if (!location) return;
+    const RagrollPosition* marker = location->Object().FindInChildren<RagrollPosition>(true);
+    if (!marker) return;
+    if (auto* pendulum = platform::World::Current().FindFirst<PendulumRagroll>())
+        pendulum->PlaceAt(marker->GetTransform().Position());
 }
 
 void LocationsController::CollectLocations() {
@@ -72,7 +84,7 @@ void LocationsController::NextLocation() {
     _curLocation = location;
     location->Activate();
     _locationChanging = true;
-    // Drawing is forbidden here (DrawWayController.SetAllowlDraw(false)) once path drawing exists.
+    if (auto* path = ManagerControllers::GetController<IPathDrawing>()) path->SetAllowlDraw(false);
 
     LevelCamera* camera = _levelCamera.Get();
     CameraPosition* standpoint = location->Object().FindInChildren<CameraPosition>();
@@ -97,7 +109,7 @@ void LocationsController::LocationReached(int index) {
     _locationChanging = false;
     if (!IsActive) return;
     CurIndLocation = index;
-    // Drawing is allowed again here (DrawWayController.SetAllowlDraw(true)) once path drawing exists.
+    if (auto* path = ManagerControllers::GetController<IPathDrawing>()) path->SetAllowlDraw(true);
     Location* location = GetLocationByIndex(index);
     if (!location) return;
     EventLocationReached.Raise(location);

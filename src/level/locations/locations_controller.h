@@ -46,6 +46,8 @@ public:
 
 private:
     void CollectLocations();
+    // A resumed or started location with a RagrollPosition gets the pendulum ragdoll there.
+    void PlacePendulum();
     void ShowPreviousCleared(int index);
     void LocationReached(int index);
     void WinLevel();

@@ -6,6 +6,7 @@
 
 #include "level/active/manager_controllers.h"
 #include "level/locations/locations_controller.h"
+#include "level/shooting/i_path_drawing.h"
 #include "level/shooting/move_controller.h"
 #include "level/outcome/level_effect_controller.h"
 #include "level/outcome/level_win_controller.h"
@@ -20,7 +21,7 @@ void LevelFailController::Activate() {
     if (IsActive) return;
     if (const auto* win = ManagerControllers::GetController<LevelWinController>(); win && win->IsActive) return;
     ActiveObject::Activate();
-    // Path drawing is forbidden here (DrawWayController.SetAllowlDraw(false)) once it exists.
+    if (auto* path = ManagerControllers::GetController<IPathDrawing>()) path->SetAllowlDraw(false);
     if (auto* move = ManagerControllers::GetController<MoveController>()) move->Deactivate();
     auto* locations = ManagerControllers::GetController<LocationsController>();
     if (locations) locations->Deactivate();

@@ -9,6 +9,7 @@
 #include "level/locations/locations_controller.h"
 #include "level/outcome/level_outcome.h"
 #include "level/outcome/screens_access.h"
+#include "level/shooting/i_path_drawing.h"
 #include "level/shooting/move_controller.h"
 #include "level/shooting/touch_detector.h"
 #include "monetisation/analytics/stats_wrapper.h"
@@ -108,7 +109,7 @@ void LevelStartController::OnRestartLevel() {
     if (auto* touch = ManagerControllers::GetController<TouchDetector>()) touch->Deactivate();
     if (auto* locations = ManagerControllers::GetController<LocationsController>()) locations->Deactivate();
     if (auto* move = ManagerControllers::GetController<MoveController>()) move->Deactivate();
-    // DrawWayController is deactivated here once path drawing exists.
+    if (auto* path = ManagerControllers::GetController<IPathDrawing>()) path->Deactivate();
 }
 
 void LevelStartController::OnFrame() {

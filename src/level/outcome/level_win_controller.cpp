@@ -3,6 +3,7 @@
 #include "level/active/manager_controllers.h"
 #include "level/camera/level_camera.h"
 #include "level/outcome/level_fail_controller.h"
+#include "level/shooting/i_path_drawing.h"
 #include "level/outcome/resume_location.h"
 #include "level/outcome/screens_access.h"
 #include "platform/audio/components/audio_source_component.h"
@@ -18,7 +19,7 @@ void LevelWinController::Activate() {
     if (IsActive) return;
     if (const auto* fail = ManagerControllers::GetController<LevelFailController>(); fail && fail->IsActive) return;
     ActiveObject::Activate();
-    // Drawing is forbidden here (DrawWayController.SetAllowlDraw(false)) once path drawing exists.
+    if (auto* path = ManagerControllers::GetController<IPathDrawing>()) path->SetAllowlDraw(false);
 
     StatsWrapper::LevelCompleted(ResumeLocation::Save(0));
 

@@ -51,7 +51,14 @@ void ShootController::Initialize() {
 void ShootController::Activate(platform::SceneEntity*) {
     if (!IsInitialized) return;
     ActiveObject::Activate();
-    // The catapult moves to the current location's pendulum ragdoll here once locations have one.
+    // A location without the marker leaves the catapult where it stands (on the camera rig).
+    if (auto* locations = ManagerControllers::GetController<LocationsController>())
+        if (Location* location = locations->CurLocation())
+            if (platform::Transform* stand = location->GetPendulumRagdoll()) {
+                platform::Transform& catapult = catapult_.Must().GetTransform();
+                catapult.SetPosition(stand->Position());
+                catapult.SetRotation(stand->Rotation());
+            }
     PreparedCore(catapult_.Must().GetCorePosition());
 }
 

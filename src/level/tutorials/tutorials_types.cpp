@@ -4,6 +4,7 @@
 
 #include "level/tutorials/core_kind_hint.h"
 #include "level/tutorials/delay_image_activate.h"
+#include "level/tutorials/hint.h"
 #include "level/tutorials/tutorial_step.h"
 #include "platform/scene/type_registry.h"
 
@@ -33,6 +34,7 @@ void RegisterTutorialTypes() {
             .Field("Hints", &CoreKindHint::Hints)
             .Field("ShowDelay", &CoreKindHint::ShowDelay)
             .Field("ShowTime", &CoreKindHint::ShowTime);
+        types.AddComponentType<Hint>("Hint").Field("Text", &Hint::Text).Field("Animator", &Hint::Animator);
         types.AddComponentType<DelayImageActivate>("DelayImageActivate")
             .Field("DelayActivate", &DelayImageActivate::DelayActivate);
         return true;

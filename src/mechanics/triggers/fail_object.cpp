@@ -1,5 +1,7 @@
 #include "mechanics/triggers/fail_object.h"
 
+#include "level/active/manager_controllers.h"
+#include "level/characters/i_ragdoll_fail.h"
 #include "level/outcome/level_outcome.h"
 #include "level/targets/knockable_target.h"
 #include "platform/log/console.h"
@@ -18,8 +20,7 @@ void FailObject::OnCollisionBegin(const platform::Collision& collision) {
     const platform::SceneObject* touched = collision.collider ? &collision.collider->Object() : nullptr;
     auto isTarget = [](const platform::SceneObject* object) { return object && object->Get<KnockableTarget>(); };
     if (isTarget(other) || isTarget(touched)) return;
-    // The level's swinging ragdoll hears of it here (OnPartFailCollision(true)) once pendulums
-    // exist.
+    if (auto* pendulum = ManagerControllers::GetController<IRagdollFail>()) pendulum->OnPartFailCollision(true);
     LevelOutcome::Fail();
 }
 

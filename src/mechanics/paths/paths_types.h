@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Corvane {
+
+// Registers the path drawing components.
+void RegisterPathsTypes();
+
+} // namespace Corvane
