@@ -17,8 +17,8 @@ using Kivhold::Prefs::KivPlayerPrefs;
 
 namespace {
 
-const std::vector<KivJSONNode>& NoChildren() {
-    static const std::vector<KivJSONNode> none;
+const KivJSONList& NoChildren() {
+    static const KivJSONList none;
     return none;
 }
 
@@ -66,7 +66,7 @@ KivJSONNode KivJSONItem::Get(const std::string&) { return nullptr; }
 void KivJSONItem::Set(const std::string&, KivJSONNode) {}
 KivJSONNode KivJSONItem::Get(int) { return nullptr; }
 void KivJSONItem::Set(int, KivJSONNode) {}
-const std::vector<KivJSONNode>& KivJSONItem::Children() const { return NoChildren(); }
+const KivJSONList& KivJSONItem::Children() const { return NoChildren(); }
 
 KivJSONNode KivJSONItem::Query(const std::string& aQuery) {
     KivJSONNode node = shared_from_this();

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/json/kiv_json_alloc.h"
+
 #include "platform/math/color.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector2.h"
@@ -22,6 +24,8 @@ class KivJSONItem;
 class KivJSONArray;
 class KivJSONObject;
 using KivJSONNode = std::shared_ptr<KivJSONItem>;
+// A container's nodes; the lists of small containers come from the node free lists too.
+using KivJSONList = std::vector<KivJSONNode, Detail::NodeAllocator<KivJSONNode>>;
 
 // The one-byte tags of the stream form.
 enum class KivJSONBinaryTag : unsigned char {
@@ -64,7 +68,7 @@ public:
     KivJSONNode operator[](int aIndex) { return Get(aIndex); }
 
     // Elements, or member values, in order.
-    virtual const std::vector<KivJSONNode>& Children() const;
+    virtual const KivJSONList& Children() const;
     virtual bool HasChildren() const { return false; }
     virtual int NumChildren() const { return 0; }
 
@@ -114,6 +118,7 @@ public:
     void SaveToFileAsText(const std::string& aPath) const;
 
 protected:
+    friend class KivJSONObject;  // names a member it adds without a temporary string
     explicit KivJSONItem(KivJSONKind aKind) : _kind(aKind) {}
 
     std::string _key;

@@ -109,6 +109,12 @@ std::shared_ptr<KivJSONData> KivJSONData::Typed(bool aValue) {
     return leaf;
 }
 
+std::shared_ptr<KivJSONData> KivJSONData::FromText(std::string_view aText) {
+    auto leaf = Detail::MakeNode<KivJSONData>(TypedTag{});
+    leaf->_value.assign(aText.data(), aText.size());
+    return leaf;
+}
+
 void KivJSONData::Materialize() const {
     if (_pending == Pending::None) return;
     // The text the typed setter would have written.
@@ -154,19 +160,19 @@ KivJSONBinaryTag KivJSONData::StreamTag() const {
 }
 
 KivJSONContainer::~KivJSONContainer() {
-    // Nodes that only this tree holds are emptied into one list before they go, so that the
-    // destructors never nest.
-    std::vector<KivJSONNode> pending = std::move(_list);
-    if (pending.empty()) return;
-    pending.reserve(pending.size() * 4);
+    // Containers that only this tree holds are emptied into one list before they go, so that the
+    // destructors never nest; leaves (and shared nodes, which only lose a count) go in place.
+    std::vector<KivJSONNode> pending;
+    const auto takeContainers = [&pending](KivJSONList& aList) {
+        for (auto& child : aList)
+            if (child && child->IsContainer() && child.use_count() == 1) pending.push_back(std::move(child));
+        aList.clear();
+    };
+    takeContainers(_list);
     while (!pending.empty()) {
         KivJSONNode node = std::move(pending.back());
         pending.pop_back();
-        if (node && node.use_count() == 1 && node->IsContainer()) {
-            auto& children = static_cast<KivJSONContainer&>(*node)._list;
-            for (auto& child : children) pending.push_back(std::move(child));
-            children.clear();
-        }
+        takeContainers(static_cast<KivJSONContainer&>(*node)._list);
     }
 }
 
@@ -265,11 +271,11 @@ void KivJSONObject::Add(const std::string& aKey, KivJSONNode aItem) {
         _index.emplace(_list.back()->Key(), _list.size() - 1);
 }
 
-void KivJSONObject::AddNamed(std::string aKey, KivJSONNode aItem) {
+void KivJSONObject::AddNamed(std::string_view aKey, KivJSONNode aItem) {
     if (!aItem) return;
-    if (aKey.empty()) return Add(aKey, std::move(aItem));
-    aItem->Key(std::move(aKey));
-    const long at = Find(aItem->Key());
+    if (aKey.empty()) return Add(std::string(), std::move(aItem));
+    aItem->_key.assign(aKey.data(), aKey.size());
+    const long at = Find(aItem->_key);
     if (at >= 0) {
         _list[static_cast<std::size_t>(at)] = std::move(aItem);
         return;

@@ -2,6 +2,7 @@
 // The concrete nodes: a leaf, an array, an object (members in insertion order) and the
 // placeholder for a member that is not there yet.
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     static std::shared_ptr<KivJSONData> Typed(float aValue);
     static std::shared_ptr<KivJSONData> Typed(double aValue);
     static std::shared_ptr<KivJSONData> Typed(bool aValue);
+    // A text leaf with its bytes copied once (the stream reader's way).
+    static std::shared_ptr<KivJSONData> FromText(std::string_view aText);
 
     std::string ToString() const override;
     std::string Export(const std::string&) const override { return ToString(); }
@@ -71,14 +74,14 @@ public:
     explicit KivJSONContainer(KivJSONKind aKind) : KivJSONItem(aKind) {}
     ~KivJSONContainer() override;
     void Reserve(std::size_t aCount) { _list.reserve(aCount); }
-    const std::vector<KivJSONNode>& Children() const override { return _list; }
+    const KivJSONList& Children() const override { return _list; }
     bool HasChildren() const override { return !_list.empty(); }
     int NumChildren() const override { return static_cast<int>(_list.size()); }
     std::string ToString() const override;
     std::string Export(const std::string& aPrefix) const override;
 
 protected:
-    std::vector<KivJSONNode> _list;
+    KivJSONList _list;
 };
 
 class KivJSONArray : public KivJSONContainer {
@@ -111,8 +114,8 @@ public:
     void Set(int aIndex, KivJSONNode aItem) override;
     std::shared_ptr<KivJSONObject> AsObject() override;
     bool ContainsKey(const std::string& aKey) const { return Find(aKey) >= 0; }
-    // Add with the name handed over (the readers' way).
-    void AddNamed(std::string aKey, KivJSONNode aItem);
+    // Add with the name copied straight into the member (the stream reader's way).
+    void AddNamed(std::string_view aKey, KivJSONNode aItem);
 
 private:
     // Small objects are searched; larger ones keep an index so that many members stay linear.

@@ -36,7 +36,9 @@ public:
         _at += sizeof(T);
         return value;
     }
-    std::string String(const char* aWhat) {
+    // The string's bytes where they lie, or repaired into aRepaired when they are not UTF-8: the
+    // caller copies them once, into the node that keeps them.
+    std::string_view Text(const char* aWhat, std::string& aRepaired) {
         const std::size_t start = _at;
         std::uint64_t length = 0;
         for (int shift = 0;; shift += 7) {
@@ -49,7 +51,9 @@ public:
         Need(static_cast<std::size_t>(length), aWhat);
         std::string_view raw(reinterpret_cast<const char*>(_bytes.data() + _at), static_cast<std::size_t>(length));
         _at += static_cast<std::size_t>(length);
-        return Utf8::IsValid(raw) ? std::string(raw) : Utf8::Repair(raw);
+        if (Utf8::IsValid(raw)) return raw;
+        aRepaired = Utf8::Repair(raw);
+        return aRepaired;
     }
     std::size_t At() const { return _at; }
     std::size_t Left() const { return _bytes.size() - _at; }
@@ -111,7 +115,10 @@ struct StreamWriter {
 
 KivJSONNode ReadLeaf(ByteReader& aReader, std::uint8_t aTag, std::size_t aAt) {
     switch (aTag) {
-        case 3: return Detail::MakeNode<KivJSONData>(aReader.String("a text value"));
+        case 3: {
+            std::string repaired;
+            return KivJSONData::FromText(aReader.Text("a text value", repaired));
+        }
         case 4: return KivJSONData::Typed(static_cast<int>(aReader.Number<std::int32_t>("an int value")));
         case 5: return KivJSONData::Typed(aReader.Number<double>("a double value"));
         case 6: return KivJSONData::Typed(aReader.Byte("a bool value") != 0);
@@ -163,8 +170,9 @@ KivJSONNode KivJSON::LoadFromStream(std::span<const std::uint8_t> aBytes) {
     std::vector<Open> stack;
     KivJSONNode root;
     do {
-        std::string name;
-        if (!stack.empty() && stack.back().isObject) name = reader.String("a member name");
+        std::string repairedName;
+        std::string_view name;
+        if (!stack.empty() && stack.back().isObject) name = reader.Text("a member name", repairedName);
         const std::size_t at = reader.At();
         const std::uint8_t tag = reader.Byte("a node");
         KivJSONNode node;
@@ -193,7 +201,7 @@ KivJSONNode KivJSON::LoadFromStream(std::span<const std::uint8_t> aBytes) {
         if (!parent)
             root = std::move(node);
         else if (parentIsObject)
-            static_cast<KivJSONObject*>(parent)->AddNamed(std::move(name), std::move(node));
+            static_cast<KivJSONObject*>(parent)->AddNamed(name, std::move(node));
         else
             static_cast<KivJSONArray*>(parent)->Add("", std::move(node));
         while (!stack.empty() && stack.back().left == 0) stack.pop_back();

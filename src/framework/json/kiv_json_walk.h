@@ -24,7 +24,7 @@ void Walk(const KivJSONItem& aRoot, Visitor& aVisitor) {
     aVisitor.Open(aRoot, 0);
     while (!stack.empty()) {
         Frame& top = stack.back();
-        const std::vector<KivJSONNode>& children = top.node->Children();
+        const KivJSONList& children = top.node->Children();
         const std::size_t depth = stack.size() - 1;
         if (top.next >= children.size()) {
             aVisitor.Close(*top.node, depth);

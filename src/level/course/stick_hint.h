@@ -1,5 +1,6 @@
 #pragma once
-// The first course's lesson: a hand drags up over "Drag to steer" until the stick is first held.
+// The first course's lesson: shows its content ("Drag to steer" and the drag hand hint) until the
+// stick is first held or the run is over.
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/scene_object.h"
@@ -10,8 +11,6 @@ class StickHint : public platform::Component {
 public:
     // Authored.
     platform::Handle<platform::SceneObject> content;
-    platform::Handle<platform::SceneObject> hand;
-    float handTravel = 140.0f;
 
     bool IsShowing() const { return _showing; }
 
@@ -21,8 +20,6 @@ protected:
 
 private:
     bool _showing = false;
-    float _time = 0.0f;
-    float _handStartY = 0.0f;
 };
 
 } // namespace Corvane

@@ -25,9 +25,7 @@ void RegisterTriggerTypes() {
             .Field("levitation", &GemRotator::levitation)
             .Field("rotation", &GemRotator::rotation);
         types.AddComponentType<StickHint>("StickHint")
-            .Field("content", &StickHint::content)
-            .Field("hand", &StickHint::hand)
-            .Field("handTravel", &StickHint::handTravel);
+            .Field("content", &StickHint::content);
         return true;
     }();
     (void)registered;

@@ -85,6 +85,41 @@ TEST(KivJSONStream, BadStreamsNameTheProblemAndTheByte) {
     for (const Case& c : cases) EXPECT_EQ(StreamError(c.bytes), c.error);
 }
 
+// Names are copied from the stream's bytes straight into their members: broken ones are
+// repaired, a repeated one replaces the member in place, long ones (past the short-string
+// buffer) and long texts come through whole, an empty one gets a generated name.
+TEST(KivJSONStream, MemberNamesAreCopiedRepairedAndDeduplicated) {
+    const std::string r = "\xEF\xBF\xBD";
+    const std::string longName(40, 'n');
+    const std::string longText(100, 't');  // the helper writes one length byte
+    Bytes b;
+    b.Tag(2).Int(5);
+    b.Str("a\xFF").Tag(4).Int(1);
+    b.Str("dup").Tag(4).Int(2);
+    b.Str(longName).Tag(3).Str(longText);
+    b.Str("dup").Tag(3).Str("again");
+    b.Str("").Tag(6).Tag(1);
+    auto root = KivJSON::LoadFromStream(b.out);
+    ASSERT_EQ(root->NumChildren(), 4);
+    EXPECT_EQ(root->Get(0)->Key(), "a" + r);
+    EXPECT_EQ(root->Get(1)->Key(), "dup");
+    EXPECT_EQ(root->Get(1)->Value(), "again");
+    EXPECT_EQ(root->Get(2)->Key(), longName);
+    EXPECT_EQ(root->Get(longName)->Value(), longText);
+    EXPECT_EQ(root->Get(3)->Key().size(), 36u);
+    EXPECT_TRUE(root->Get(3)->AsBool());
+}
+
+// Freeing a tree takes apart only what it alone holds: a subtree kept elsewhere stays whole.
+TEST(KivJSONStream, SubtreeKeptElsewhereOutlivesItsTree) {
+    auto root = KivJSON::LoadFromStream(KivJSON::Parse(R"({ "a": { "b": [ [ 1, "x" ], { "c": 2 } ] }, "d": [ 3 ] })")->SaveToBytes());
+    KivJSONNode kept = root->Get("a")->Get("b");
+    KivJSONNode leaf = root->Get("d")->Get(0);
+    root.reset();
+    EXPECT_EQ(kept->ToString(), R"([ [ 1, "x" ], { "c": 2 } ])");
+    EXPECT_EQ(leaf->AsInt(), 3);
+}
+
 TEST(KivJSONStream, Base64AndFiles) {
     auto root = KivJSON::Parse(R"({ "a": [ 1, "two" ], "b": "True" })");
     const std::string base64 = root->SaveToBase64();
