@@ -128,11 +128,22 @@ void Canvas::DrawQuad(const std::array<Vector2, 4>& c, TextureHandle texture, Co
 
 void Canvas::DrawText(std::string_view utf8, const Rect& box, const TextStyle& style) {
     const Font& font = style.font != nullptr ? *style.font : Font::Default();
-    const std::vector<GlyphQuad> quads = font.Layout(utf8, box, style);
+    GlyphQuads(font, font.Layout(utf8, box, style), {PackColor(style.color)});
+}
+
+void Canvas::DrawText(const std::vector<TextSpan>& spans, const Rect& box, const TextStyle& style) {
+    const Font& font = style.font != nullptr ? *style.font : Font::Default();
+    std::vector<std::uint32_t> colours;
+    colours.reserve(spans.size());
+    for (const TextSpan& span : spans) colours.push_back(PackColor(span.color));
+    GlyphQuads(font, font.Layout(spans, box, style), colours);
+}
+
+void Canvas::GlyphQuads(const Font& font, const std::vector<GlyphQuad>& quads, const std::vector<std::uint32_t>& colours) {
     if (quads.empty()) return;
     Use({}, &font);
-    const std::uint32_t rgba = PackColor(style.color);
     for (const GlyphQuad& q : quads) {
+        const std::uint32_t rgba = colours[q.span < colours.size() ? q.span : 0];
         const Rect& s = q.screen;
         const Rect& t = q.uv;
         vertices_.insert(vertices_.end(),

@@ -48,6 +48,8 @@ public:
     void DrawQuad(const std::array<Vector2, 4>& corners, TextureHandle texture, Color tint = Color::white,
                   const Rect& uv = Rect{0.0f, 0.0f, 1.0f, 1.0f});
     void DrawText(std::string_view utf8, const Rect& box, const TextStyle& style);
+    // Rich text: each span in its own colour and size; the style gives the font and the layout.
+    void DrawText(const std::vector<TextSpan>& spans, const Rect& box, const TextStyle& style);
 
     const std::vector<ColorVertex>& Vertices() const { return vertices_; }
     const std::vector<CanvasBatch>& Batches() const { return batches_; }
@@ -57,6 +59,7 @@ private:
     void Use(TextureHandle texture, const Font* font);
     void Triangle(Vector2 a, Vector2 b, Vector2 c, std::uint32_t rgba, Vector2 uv = {0.5f, 0.5f});
     void Polygon(const std::vector<Vector2>& convexOutline, Color color);
+    void GlyphQuads(const Font& font, const std::vector<GlyphQuad>& quads, const std::vector<std::uint32_t>& colours);
 
     std::vector<ColorVertex> vertices_;
     std::vector<CanvasBatch> batches_;

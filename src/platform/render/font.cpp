@@ -9,6 +9,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include <hb-ft.h>
 #include <hb.h>
 
@@ -24,6 +25,11 @@ constexpr int kAtlasSize = 2048;
 constexpr int kPadding = 2;
 constexpr int kRowStep = 128;  // the atlas rows held grow by this many
 constexpr std::size_t kLayoutCacheSize = 256;
+// Synthetic styles: bold grows each outline by a 24th of the em (as FreeType's own emboldening),
+// italic leans it by a fifth of its height.
+constexpr unsigned kBold = 1, kItalic = 2;
+constexpr FT_Pos kBoldStrength = static_cast<FT_Pos>(kBaseSize * 64.0f / 24.0f);
+constexpr FT_Fixed kItalicShear = 0x3333;
 
 constexpr std::uint32_t kNewline = '\n';
 constexpr std::uint32_t kSpace = ' ';
@@ -250,23 +256,91 @@ struct Run {
     std::size_t begin, end;  // in the line's codepoints
     int face;
     Direction direction;
+    std::uint32_t look;
 };
+
+// Loads a glyph into the face's slot as coverage, emboldened or slanted when asked.
+bool Rasterise(FT_Face face, unsigned int id, unsigned synth) {
+    if (synth == 0) return FT_Load_Glyph(face, id, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) == 0;
+    if (FT_Load_Glyph(face, id, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0) return false;
+    FT_GlyphSlot slot = face->glyph;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        if ((synth & kBold) != 0) FT_Outline_EmboldenXY(&slot->outline, kBoldStrength, kBoldStrength);
+        if ((synth & kItalic) != 0) {
+            FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
+            FT_Outline_Transform(&slot->outline, &shear);
+        }
+    }
+    return FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0;
+}
 
 } // namespace
 
-std::vector<Font::Line> Font::BreakLines(std::string_view utf8, float scale, float wrapWidth) const {
-    const float limit = scale > 0.0f ? wrapWidth / scale : std::numeric_limits<float>::infinity();
-    const std::string key = std::string(utf8) + '\x01' + std::to_string(limit);
-    if (const auto hit = impl_->cache.find(key); hit != impl_->cache.end()) return hit->second->second;
+struct Font::Shaping {
+    struct Char {
+        std::uint32_t c;
+        std::uint32_t look;  // index into looks
+    };
+    struct Look {
+        float mult = 1;  // size over the base size
+        unsigned synth = 0;
+    };
+    std::vector<Char> text;
+    std::vector<Look> looks;
+    float limit = 0;  // wrap width at the base size
+    std::string key;
+};
 
+const std::vector<Font::Line>* Font::Cached(const std::string& key) const {
+    const auto hit = impl_->cache.find(key);
+    return hit == impl_->cache.end() ? nullptr : &hit->second->second;
+}
+
+std::vector<Font::Line> Font::BreakLines(std::string_view utf8, float scale, float wrapWidth) const {
+    Shaping shaping;
+    shaping.limit = scale > 0.0f ? wrapWidth / scale : std::numeric_limits<float>::infinity();
+    shaping.key = std::string(utf8) + '\x01' + std::to_string(shaping.limit);
+    if (const std::vector<Line>* hit = Cached(shaping.key)) return *hit;
+    for (std::uint32_t c : DecodeUtf8(utf8)) shaping.text.push_back({c, 0});
+    shaping.looks.push_back({});
+    return BreakLines(shaping);
+}
+
+std::vector<Font::Line> Font::BreakLines(const std::vector<TextSpan>& spans, float wrapWidth) const {
+    // Rich text is laid out in pixels: each span's glyphs scale by its own size.
+    Shaping shaping;
+    shaping.limit = wrapWidth;
+    shaping.key = "\x02" + std::to_string(wrapWidth);
+    for (const TextSpan& span : spans) {
+        const unsigned synth = (span.bold ? kBold : 0) | (span.italic ? kItalic : 0);
+        shaping.key += '\x01' + std::to_string(span.size) + ',' + std::to_string(synth) + ',' +
+                       std::to_string(span.text.size()) + ':' + span.text;
+    }
+    if (const std::vector<Line>* hit = Cached(shaping.key)) return *hit;
+    for (std::size_t n = 0; n < spans.size(); ++n) {
+        const TextSpan& span = spans[n];
+        const unsigned synth = (span.bold ? kBold : 0) | (span.italic ? kItalic : 0);
+        shaping.looks.push_back({std::max(0.0f, span.size) / kBaseSize, synth});
+        for (std::uint32_t c : DecodeUtf8(span.text)) shaping.text.push_back({c, static_cast<std::uint32_t>(n)});
+    }
+    if (shaping.looks.empty()) shaping.looks.push_back({});
+    return BreakLines(shaping);
+}
+
+std::vector<Font::Line> Font::BreakLines(const Shaping& shaping) const {
+    const float limit = shaping.limit;
+    const std::string& key = shaping.key;
+    using Char = Shaping::Char;
+    using Look = Shaping::Look;
+    const std::vector<Look>& looks = shaping.looks;
     Impl& d = *impl_;
     // A glyph, rasterised into the atlas the first time it is asked for.
-    auto glyphOf = [&](int face, unsigned int id) -> const Glyph& {
-        const std::uint64_t k = (static_cast<std::uint64_t>(face) << 32) | id;
+    auto glyphOf = [&](int face, unsigned int id, unsigned synth) -> const Glyph& {
+        const std::uint64_t k = (static_cast<std::uint64_t>(synth) << 40) | (static_cast<std::uint64_t>(face) << 32) | id;
         if (const auto found = d.glyphs.find(k); found != d.glyphs.end()) return found->second;
         Glyph g;
         FT_Face f = d.faces[static_cast<std::size_t>(face)].face;
-        if (FT_Load_Glyph(f, id, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) == 0) {
+        if (Rasterise(f, id, synth)) {
             const FT_Bitmap& bitmap = f->glyph->bitmap;
             const int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
             if (w > 0 && h > 0) {
@@ -304,9 +378,12 @@ std::vector<Font::Line> Font::BreakLines(std::string_view utf8, float scale, flo
     };
 
     // One line's text shaped into glyphs in visual order.
-    auto shape = [&](const std::vector<std::uint32_t>& text) {
+    auto shape = [&](const std::vector<Char>& chars) {
         Line line;
-        if (text.empty()) return line;
+        for (const Char& c : chars) line.mult = std::max(line.mult, looks[c.look].mult);
+        if (chars.empty()) return line;
+        std::vector<std::uint32_t> text(chars.size());
+        for (std::size_t i = 0; i < chars.size(); ++i) text[i] = chars[i].c;
         Direction base = Direction::Left;
         for (std::uint32_t c : text)
             if (Direction dir = DirectionOf(c); dir != Direction::Neutral) {
@@ -334,7 +411,8 @@ std::vector<Font::Line> Font::BreakLines(std::string_view utf8, float scale, flo
             if ((DirectionOf(text[i]) == Direction::Neutral || Continues(text[i])) && face >= 0 &&
                 FT_Get_Char_Index(d.faces[static_cast<std::size_t>(face)].face, text[i]) != 0)
                 wanted = face;
-            if (runs.empty() || wanted != runs.back().face || dirs[i] != runs.back().direction) runs.push_back({i, i, wanted, dirs[i]});
+            if (runs.empty() || wanted != runs.back().face || dirs[i] != runs.back().direction || chars[i].look != runs.back().look)
+                runs.push_back({i, i, wanted, dirs[i], chars[i].look});
             runs.back().end = i + 1;
             face = wanted;
         }
@@ -366,10 +444,13 @@ std::vector<Font::Line> Font::BreakLines(std::string_view utf8, float scale, flo
             unsigned int count = 0;
             const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
             const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+            const Look& look = looks[run.look];
+            const float grow = (look.synth & kBold) != 0 ? static_cast<float>(kBoldStrength) / 64.0f : 0.0f;
             for (unsigned int g = 0; g < count; ++g) {
-                const Glyph& glyph = glyphOf(run.face, info[g].codepoint);
-                line.glyphs.push_back({&glyph, pen + pos[g].x_offset / 64.0f, pos[g].y_offset / 64.0f});
-                pen += pos[g].x_advance / 64.0f;
+                const Glyph& glyph = glyphOf(run.face, info[g].codepoint, look.synth);
+                line.glyphs.push_back({&glyph, pen + pos[g].x_offset / 64.0f * look.mult, pos[g].y_offset / 64.0f * look.mult,
+                                       look.mult, run.look});
+                pen += (pos[g].x_advance / 64.0f + grow) * look.mult;
             }
         }
         hb_buffer_destroy(buffer);
@@ -377,52 +458,52 @@ std::vector<Font::Line> Font::BreakLines(std::string_view utf8, float scale, flo
         return line;
     };
 
-    const std::vector<std::uint32_t> text = DecodeUtf8(utf8);
+    const std::vector<Char>& text = shaping.text;
     std::vector<Line> lines;
     std::size_t i = 0;
     while (true) {
         // One paragraph up to the next newline, broken into lines that fit.
         std::size_t end = i;
-        while (end < text.size() && text[end] != kNewline) ++end;
-        std::vector<std::uint32_t> current;
+        while (end < text.size() && text[end].c != kNewline) ++end;
+        std::vector<Char> current;
         std::size_t k = i;
         while (k < end) {
             // The next piece: spaces and a word, or one character of a script without spaces.
             std::size_t next = k;
-            while (next < end && text[next] == kSpace) ++next;
-            if (next < end && BreaksAnywhere(text[next])) {
+            while (next < end && text[next].c == kSpace) ++next;
+            if (next < end && BreaksAnywhere(text[next].c)) {
                 ++next;
-                while (next < end && (Continues(text[next]) || DirectionOf(text[next]) == Direction::Neutral) && text[next] != kSpace) ++next;
+                while (next < end && (Continues(text[next].c) || DirectionOf(text[next].c) == Direction::Neutral) && text[next].c != kSpace) ++next;
             } else {
-                while (next < end && text[next] != kSpace && !BreaksAnywhere(text[next])) ++next;
+                while (next < end && text[next].c != kSpace && !BreaksAnywhere(text[next].c)) ++next;
             }
-            std::vector<std::uint32_t> candidate = current;
+            std::vector<Char> candidate = current;
             candidate.insert(candidate.end(), text.begin() + static_cast<std::ptrdiff_t>(k), text.begin() + static_cast<std::ptrdiff_t>(next));
             if (current.empty() || shape(candidate).width <= limit) {
                 current = std::move(candidate);
             } else {
-                while (!current.empty() && current.back() == kSpace) current.pop_back();
+                while (!current.empty() && current.back().c == kSpace) current.pop_back();
                 lines.push_back(shape(current));
                 current.assign(text.begin() + static_cast<std::ptrdiff_t>(k), text.begin() + static_cast<std::ptrdiff_t>(next));
-                current.erase(current.begin(), std::find_if(current.begin(), current.end(), [](auto c) { return c != kSpace; }));
+                current.erase(current.begin(), std::find_if(current.begin(), current.end(), [](const Char& c) { return c.c != kSpace; }));
             }
             // A word wider than the box on its own line is broken between characters.
             while (current.size() > 1 && shape(current).width > limit) {
                 std::size_t fit = 1;
                 while (fit < current.size()) {
                     std::size_t more = fit + 1;
-                    while (more < current.size() && Continues(current[more])) ++more;
+                    while (more < current.size() && Continues(current[more].c)) ++more;
                     if (shape({current.begin(), current.begin() + static_cast<std::ptrdiff_t>(more)}).width > limit) break;
                     fit = more;
                 }
-                while (fit < current.size() && Continues(current[fit])) ++fit;
+                while (fit < current.size() && Continues(current[fit].c)) ++fit;
                 if (fit >= current.size()) break;
                 lines.push_back(shape({current.begin(), current.begin() + static_cast<std::ptrdiff_t>(fit)}));
                 current.erase(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(fit));
             }
             k = next;
         }
-        while (!current.empty() && current.back() == kSpace) current.pop_back();
+        while (!current.empty() && current.back().c == kSpace) current.pop_back();
         lines.push_back(shape(current));
         if (end >= text.size()) break;
         i = end + 1;
@@ -473,6 +554,65 @@ std::vector<GlyphQuad> Font::Layout(std::string_view utf8, const Rect& box, cons
                 const float x = pen + placed.x * scale;
                 const float y = baseline + placed.y * scale;
                 quads.push_back({Rect::FromMinMax({x + g.x0 * scale, y - g.y1 * scale}, {x + g.x1 * scale, y - g.y0 * scale}), g.uv});
+            }
+        }
+    }
+    return quads;
+}
+
+Vector2 Font::Measure(const std::vector<TextSpan>& spans, float wrapWidth) const {
+    const std::vector<Line> lines = BreakLines(spans, wrapWidth);
+    const float fallback = spans.empty() ? 0.0f : spans.front().size / kBaseSize;
+    float widest = 0, height = 0;
+    for (const Line& line : lines) {
+        widest = std::max(widest, line.width);
+        height += LineHeight(kBaseSize) * (line.mult > 0.0f ? line.mult : fallback);
+    }
+    return {widest, widest > 0.0f ? height : 0.0f};
+}
+
+std::vector<GlyphQuad> Font::Layout(const std::vector<TextSpan>& spans, const Rect& box, const TextStyle& style) const {
+    std::vector<GlyphQuad> quads;
+    const float wrapWidth = style.wrap ? box.width : std::numeric_limits<float>::infinity();
+    const std::vector<Line> lines = BreakLines(spans, wrapWidth);
+    // An empty line is as tall as the text's first span.
+    const float fallback = spans.empty() ? 0.0f : spans.front().size / kBaseSize;
+    auto multOf = [&](const Line& line) { return line.mult > 0.0f ? line.mult : fallback; };
+    // The distance from the first line's top to each line's, and the total. Lines of one height
+    // count as n times it, as plain text does, so the same words round to the same pixels.
+    std::vector<float> above;
+    float total = 0;
+    {
+        float before = 0, height = -1;
+        int run = 0;
+        for (const Line& line : lines) {
+            const float h = LineHeight(kBaseSize) * multOf(line) * style.lineSpacing;
+            if (h != height) before += height * static_cast<float>(run), height = h, run = 0;
+            above.push_back(before + height * static_cast<float>(run));
+            ++run;
+        }
+        total = before + height * static_cast<float>(run);
+    }
+
+    float top = box.YMax();
+    if (style.vertical == VerticalAlign::Middle) top = box.y + (box.height + total) * 0.5f;
+    if (style.vertical == VerticalAlign::Bottom) top = box.y + total;
+
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const Line& line = lines[n];
+        const float mult = multOf(line);
+        const float baseline = std::round(top - above[n] - ascent_ * mult);
+        float pen = box.x;
+        if (style.horizontal == HorizontalAlign::Center) pen = box.x + (box.width - line.width) * 0.5f;
+        if (style.horizontal == HorizontalAlign::Right) pen = box.XMax() - line.width;
+        pen = std::round(pen);
+        for (const PlacedGlyph& placed : line.glyphs) {
+            const Glyph& g = *placed.glyph;
+            if (g.x1 > g.x0 && g.y1 > g.y0) {
+                const float x = pen + placed.x;
+                const float y = baseline + placed.y;
+                const float m = placed.mult;
+                quads.push_back({Rect::FromMinMax({x + g.x0 * m, y - g.y1 * m}, {x + g.x1 * m, y - g.y0 * m}), g.uv, placed.span});
             }
         }
     }

@@ -50,9 +50,20 @@ struct CoverageImage {
     }
 };
 
+// A piece of rich text in its own look. The one font has a single weight, so bold is drawn
+// emboldened and italic slanted from the same outlines.
+struct TextSpan {
+    std::string text;
+    Color color = Color::white;
+    float size = 24.0f;  // pixel height of the em box
+    bool bold = false;
+    bool italic = false;
+};
+
 struct GlyphQuad {
     Rect screen;  // pixels, bottom-left origin
     Rect uv;      // in Atlas()
+    std::size_t span = 0;  // the TextSpan it came from (0 for plain text)
 };
 
 class Font {
@@ -82,6 +93,11 @@ public:
     // Quads for the text placed in box by the style's alignment. Text that does not fit runs
     // over the box; clip it with the canvas when that matters.
     std::vector<GlyphQuad> Layout(std::string_view utf8, const Rect& box, const TextStyle& style) const;
+    // The same for spans: each is shaped on its own (a span boundary ends a shaping run) and
+    // lines are as tall as their largest span. The style's size and colour are not used.
+    Vector2 Measure(const std::vector<TextSpan>& spans,
+                    float wrapWidth = std::numeric_limits<float>::infinity()) const;
+    std::vector<GlyphQuad> Layout(const std::vector<TextSpan>& spans, const Rect& box, const TextStyle& style) const;
 
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -100,12 +116,20 @@ private:
     struct PlacedGlyph {
         const Glyph* glyph;
         float x, y;  // pen position of the glyph at the base size, y up
+        float mult = 1;  // the glyph's size over the base size (rich text)
+        std::size_t span = 0;
     };
     struct Line {
         std::vector<PlacedGlyph> glyphs;  // in visual order
         float width = 0;                  // base size
+        float mult = 0;                   // the largest size on the line over the base size (rich text)
     };
+    struct Shaping;
+    // Lines of the text, from the cache when key is there.
     std::vector<Line> BreakLines(std::string_view utf8, float scale, float wrapWidth) const;
+    std::vector<Line> BreakLines(const std::vector<TextSpan>& spans, float wrapWidth) const;
+    std::vector<Line> BreakLines(const Shaping& shaping) const;
+    const std::vector<Line>* Cached(const std::string& key) const;
 
     std::string path_;
     mutable CoverageImage atlas_;

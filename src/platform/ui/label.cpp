@@ -19,13 +19,20 @@ Rect Shifted(const Rect& r, Vector2 by) { return {r.x + by.x, r.y + by.y, r.widt
 
 } // namespace
 
+Vector2 Label::MeasureText(float pixelSize, float wrapWidth) const {
+    return Font::Default().Measure(text_, pixelSize, wrapWidth);
+}
+
+void Label::DrawString(Canvas& canvas, const Rect& box, const TextStyle& style, const Color*, float) const {
+    canvas.DrawText(text_, box, style);
+}
+
 float Label::FittedFontSize() const {
     if (overflow != LabelOverflow::Shrink || text_.empty()) return fontSize_;
-    const Font& font = Font::Default();
     float size = fontSize_;
     // Steps of a tenth keep this cheap; the text is re-fitted every draw.
     for (int step = 0; step < 9 && size > 1.0f; ++step) {
-        const Vector2 used = font.Measure(text_, size, static_cast<float>(Width()));
+        const Vector2 used = MeasureText(size, static_cast<float>(Width()));
         if (used.x <= static_cast<float>(Width()) && used.y <= static_cast<float>(Height())) break;
         size -= fontSize_ * 0.1f;
     }
@@ -44,15 +51,15 @@ void Label::Paint(const WidgetPaint& paint) const {
         const TextStyle style = StyleFor(*this, pixelSize, shade);
         const Vector2 d = effectDistance * paint.pixelsPerUnit;
         if (effect == LabelEffect::Shadow) {
-            paint.canvas.DrawText(text_, Shifted(paint.pixels, {d.x, -d.y}), style);
+            DrawString(paint.canvas, Shifted(paint.pixels, {d.x, -d.y}), style, &shade, paint.alpha);
         } else {
             for (Vector2 offset : {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y}})
-                paint.canvas.DrawText(text_, Shifted(paint.pixels, offset), style);
+                DrawString(paint.canvas, Shifted(paint.pixels, offset), style, &shade, paint.alpha);
         }
     }
     Color ink = GetColor();
     ink.a *= paint.alpha;
-    paint.canvas.DrawText(text_, paint.pixels, StyleFor(*this, pixelSize, ink));
+    DrawString(paint.canvas, paint.pixels, StyleFor(*this, pixelSize, ink), nullptr, paint.alpha);
 
     if (clip) paint.canvas.PopClip();
 }

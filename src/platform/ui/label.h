@@ -36,6 +36,13 @@ public:
 
     void Paint(const WidgetPaint& paint) const override;
 
+protected:
+    // The text's size at a font size, for fitting (UI units).
+    virtual Vector2 MeasureText(float size, float wrapWidth) const;
+    // One pass of the text: the effect's (shade set, every glyph in it) or the text's own.
+    virtual void DrawString(Canvas& canvas, const Rect& box, const TextStyle& style, const Color* shade,
+                            float alpha) const;
+
 private:
     friend struct UiTypes;
     std::string text_;
