@@ -9,7 +9,7 @@
 namespace Corvane {
 
 void TutorialStep::OnFirstFrame() {
-    if (SaveBoxLoader::Load().displayLevelIndex > kLastLevelShown) {
+    if (!ShowsAt(SaveBoxLoader::Load().displayLevelIndex)) {
         Object().SetActive(false);
         return;
     }
@@ -23,6 +23,8 @@ void TutorialStep::OnFrame() {
 
 void TutorialStep::Show() {
     if (Object().ChildCount() > 0) Object().Child(0).SetActive(true);
+    _shown = true;
+    if (_awaited.empty()) return;  // a step that watches something else than the catapult
     ShootController* shoot = ManagerControllers::GetController<ShootController>();
     if (!shoot) {
         A::Warning("no ShootController in the level: the tutorial stays up", "[Tutorial]", this);

@@ -22,12 +22,15 @@ public:
     using AwaitedEvent = platform::Event<> ShootController::*;
 
     bool IsWaiting() const { return !_subscriptions.empty(); }
+    bool IsShown() const { return _shown; }
 
 protected:
     TutorialStep(float showDelay, std::initializer_list<AwaitedEvent> awaited)
         : _showDelay(showDelay), _awaited(awaited) {}
 
     void OnFirstFrame() override;
+    // Whether the step shows at this displayed level number.
+    virtual bool ShowsAt(int displayLevel) const { return displayLevel <= kLastLevelShown; }
     // Once the level is won or lost there is nothing left to show: the level's overlay would
     // otherwise stay over the end screens.
     void OnFrame() override;
@@ -39,6 +42,7 @@ private:
     void Unsubscribe();
 
     float _showDelay;
+    bool _shown = false;
     std::vector<AwaitedEvent> _awaited;
     std::vector<platform::Subscription> _subscriptions;
     platform::Handle<ShootController> _shoot;

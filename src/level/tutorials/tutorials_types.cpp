@@ -5,6 +5,7 @@
 #include "level/tutorials/core_kind_hint.h"
 #include "level/tutorials/delay_image_activate.h"
 #include "level/tutorials/hint.h"
+#include "level/tutorials/fan_tutorial.h"
 #include "level/tutorials/tutorial_step.h"
 #include "platform/scene/type_registry.h"
 
@@ -27,6 +28,7 @@ void RegisterTutorialTypes() {
             .Field("ActiveOnEnd", ActiveOnEndOf<TutorialPatapultSwing>());
         types.AddComponentType<TutorialWaitCamMove>("TutorialWaitCamMove")
             .Field("ActiveOnEnd", ActiveOnEndOf<TutorialWaitCamMove>());
+        types.AddComponentType<TutorialSwitchFan>("TutorialSwitchFan").Field("Fans", &TutorialSwitchFan::Fans);
         types.AddRecordType<CoreKindHintText>("CoreKindHintText")
             .Field("kind", &CoreKindHintText::kind)
             .Field("text", &CoreKindHintText::text);

@@ -29,8 +29,10 @@ void BaseBallItem::Activate(Tube* aTube, const platform::Material* aMaterial) {
         body->SetAngularDrag(_startAngularDrag);
     }
     if (aMaterial) _myMaterial = *aMaterial;
-    SetObjectActive(true);
+    // Started while the body is still out of the simulation: a parked (kinematic) body turned
+    // dynamic in it would have to leave and join Bullet's world again.
     if (_movingPerformer) _movingPerformer->StartMove();
+    SetObjectActive(true);
 }
 
 void BaseBallItem::Deactivate() {

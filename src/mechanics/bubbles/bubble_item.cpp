@@ -1,25 +1,11 @@
 #include "mechanics/bubbles/bubble_item.h"
 
-#include "mechanics/hazards/static_object.h"
-#include "mechanics/triggers/markers.h"
-#include "platform/physics/components/collider.h"
 #include "platform/render/components/camera_component.h"
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 
 namespace Corvane {
-
-namespace {
-
-template <class T>
-T* OnOtherSide(const platform::Collision& collision) {
-    if (collision.collider)
-        if (T* found = collision.collider->Object().Get<T>()) return found;
-    return collision.object ? collision.object->Get<T>() : nullptr;
-}
-
-} // namespace
 
 void BubbleItem::InitializeMoving(IMoving* aMovingPerformer) {
     BaseBallItem::InitializeMoving(aMovingPerformer);
@@ -34,9 +20,10 @@ void BubbleItem::Activate(Tube* aTube, const platform::Material* aMaterial) {
 }
 
 void BubbleItem::Deactivate() {
+    // Off first: the body is parked out of the simulation, so stopping it is cheap.
+    SetObjectActive(false);
     BaseBallItem::Deactivate();
     StopCountdown();
-    SetObjectActive(false);
 }
 
 void BubbleItem::StopCountdown() {
@@ -45,19 +32,17 @@ void BubbleItem::StopCountdown() {
     CancelDelays();
 }
 
-void BubbleItem::OnCollisionBegin(const platform::Collision& collision) {
-    if (!Object().ActiveInHierarchy()) return;
-    if (_hasStaticCollision) {
-        if (OnOtherSide<DynamicMarker>(collision)) StopCountdown();
-        return;
-    }
-    if (StaticObject* ground = OnOtherSide<StaticObject>(collision)) {
-        _hasStaticCollision = true;
-        After(ground->BubbleLiveTime, [this] {
-            _hasStaticCollision = false;
-            Deactivate();
-        });
-    }
+void BubbleItem::OnStaticGround(const StaticObject& ground) {
+    if (_hasStaticCollision || !Object().ActiveInHierarchy()) return;
+    _hasStaticCollision = true;
+    After(ground.BubbleLiveTime, [this] {
+        _hasStaticCollision = false;
+        Deactivate();
+    });
+}
+
+void BubbleItem::OnMovingTouch() {
+    if (_hasStaticCollision && Object().ActiveInHierarchy()) StopCountdown();
 }
 
 void BubbleItem::OnBecameInvisible() {

@@ -1,5 +1,6 @@
 #pragma once
-// Marker components: no behaviour of their own, found by type by the pieces that need them.
+// Marker components, found by type by the pieces that need them.
+#include "platform/physics/components/listeners.h"
 #include "platform/scene/component.h"
 
 namespace Corvane {
@@ -8,6 +9,10 @@ namespace Corvane {
 class TransformData : public platform::Component {};
 
 // A moving object: touching a bubble that rests on static ground cancels the bubble's countdown.
-class DynamicMarker : public platform::Component {};
+// It hears the contact itself, so the bubbles need not listen to each other.
+class DynamicMarker : public platform::Component, public platform::CollisionListener {
+public:
+    void OnCollisionBegin(const platform::Collision& collision) override;
+};
 
 } // namespace Corvane

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/physics/bullet_math.h"
+#include "platform/physics/pair_cache.h"
 #include "platform/physics/world.h"
 
 namespace platform::physics {
@@ -118,6 +119,7 @@ struct World::Impl {
     CollisionMatrix matrix;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<PartnerPairCache> pairCache;  // the broadphase's; outlives it
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;

@@ -7,9 +7,11 @@
 #include "level/shooting/shoot_controller.h"
 #include "level/tutorials/core_kind_hint.h"
 #include "level/tutorials/delay_image_activate.h"
+#include "level/tutorials/fan_tutorial.h"
 #include "level/tutorials/tutorial_step.h"
 #include "platform/data/prefab.h"
 #include "platform/data/resources.h"
+#include "platform/scene/type_registry.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -119,6 +121,40 @@ TEST_F(TutorialTest, PastLevelFiveEveryTutorialHidesAtOnce) {
     shoot->EventShoot.Raise();
     Frames(1);
     EXPECT_FALSE(next->ActiveSelf());
+}
+
+class Switchable : public ActiveObject {};
+
+// The first bubble level comes after level 5; a fan switched on before the prompt shows does
+// not count, one of its fans switched on after it does.
+TEST_F(TutorialTest, TheFanStepShowsPastLevelFiveAndGoesWhenOneOfItsFansRuns) {
+    static const bool registered = [] {
+        platform::TypeRegistry::Global().AddComponentType<Switchable>("TutorialTestSwitchable");
+        return true;
+    }();
+    (void)registered;
+    SaveLevel(7);
+    platform::SceneObject& object = Make("FanTutorial", root);
+    content = &Make("Hand", &object);
+    auto& other = Make("OtherFan", root).Add<Switchable>();
+    auto& taught = Make("Fan", root).Add<Switchable>();
+    auto& step = object.Add<TutorialSwitchFan>();
+    step.Fans = {&taught, nullptr};
+    root->Add<ManagerControllers>();
+    Frames(1);
+    taught.Activate();  // before the prompt
+    Seconds(0.7);
+    EXPECT_FALSE(content->ActiveSelf());
+    taught.Deactivate();
+    Seconds(0.2);
+    ASSERT_TRUE(step.IsShown());
+    EXPECT_TRUE(content->ActiveSelf());
+    other.Activate();  // not one it waits for
+    Frames(2);
+    EXPECT_TRUE(object.ActiveSelf());
+    taught.Activate();
+    Frames(1);
+    EXPECT_FALSE(object.ActiveSelf());
 }
 
 TEST_F(TutorialTest, ATutorialGoesWhenTheLevelEnds) {

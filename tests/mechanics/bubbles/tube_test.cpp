@@ -5,6 +5,7 @@
 #include "mechanics/hazards/static_object.h"
 #include "mechanics/triggers/markers.h"
 #include "platform/physics/components/colliders.h"
+#include "platform/physics/components/physics_space.h"
 #include "platform/physics/components/rigid_body.h"
 #include "bubble_scene.h"
 
@@ -142,6 +143,32 @@ TEST_F(RestTest, AMovingBodyTouchingItCancelsTheCountdown) {
     EXPECT_FALSE(bubble.IsResting());
     world.RunFrames(120);
     EXPECT_TRUE(bubble.Object().ActiveSelf());
+}
+
+// A pile of friends is the physics layer's heaviest load: the ground hears the bubbles, so the
+// thousands of bubble-on-bubble contacts make no reports, while the ledge's still start the
+// countdown.
+TEST_F(RestTest, FriendsTouchingEachOtherMakeNoContactReports) {
+    Corvane::BubbleItem& first = DropOnLedge(5.0f);
+    Tube& tube = MakeTube({0, 0, 0});
+    tube.AllowBigBubble = false;
+    tube.CountItems = 12;
+    tube.Initialize();
+    for (int i = 0; i < 12; ++i) tube.ActivateBubble({-1.2f + 0.2f * static_cast<float>(i), -0.5f + 0.25f * static_cast<float>(i % 3), 0});
+    int bubblePairs = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        world.RunFrames(1);
+        for (const auto& report : platform::PhysicsSpace::Of(world).Simulation().Reports().contacts) {
+            auto* a = platform::PhysicsSpace::ComponentOf(report.userA);
+            auto* b = platform::PhysicsSpace::ComponentOf(report.userB);
+            if (a && b && a->Object().Get<Corvane::BubbleItem>() && b->Object().Get<Corvane::BubbleItem>()) ++bubblePairs;
+        }
+    }
+    EXPECT_EQ(bubblePairs, 0);
+    EXPECT_TRUE(first.IsResting());
+    int resting = 0;
+    for (auto* bubble : tube.NormalPool()) resting += static_cast<Corvane::BubbleItem*>(bubble)->IsResting() ? 1 : 0;
+    EXPECT_GT(resting, 0);
 }
 
 TEST_F(TubeTest, AnEnemyConvertsAtMostThreeFriendsAStep) {

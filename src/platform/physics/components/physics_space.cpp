@@ -130,7 +130,14 @@ void PhysicsSpace::Enable(Collider& collider) {
 }
 
 void PhysicsSpace::Disable(Collider& collider) {
-    if (collider.collider_) simulation_.SetEnabled(collider.collider_, false);
+    if (!collider.collider_) return;
+    // An object switching off disables its components in order, so a collider listed before
+    // its body would rebuild the body's shape while it is still in Bullet's world (its proxy
+    // taken out and put back) just before the body leaves it; taking the body out first skips
+    // that, as enabling makes the body first.
+    if (RigidBody* body = collider.owner_; body && body->body_ && !body->IsGone() && !body->Object().ActiveInHierarchy())
+        simulation_.SetBodyActive(body->body_, false);
+    simulation_.SetEnabled(collider.collider_, false);
 }
 
 void PhysicsSpace::Remove(Collider& collider) {
