@@ -21,10 +21,7 @@ void RegisterRateUsTypes() {
         RegisterToolkitTypes();
         platform::RegisterDataTypes();
         auto& types = platform::TypeRegistry::Global();
-        types.AddComponentType<PopupPanelView, UIElement>("PopupPanelView")
-            .Field("top", &PopupPanelView::top)
-            .Field("popup", &PopupPanelView::popup)
-            .Field("background", &PopupPanelView::background);
+        types.AddComponentType<PopupPanelView, PanelScreenView>("PopupPanelView");
         types.AddComponentType<StarButton, UIElement>("StarButton")
             .Field("sprBackground", &StarButton::sprBackground)
             .Field("sprStar", &StarButton::sprStar);

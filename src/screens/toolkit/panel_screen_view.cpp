@@ -42,7 +42,7 @@ void PanelScreenView::UpdateVisual() {
     if (platform::Widget* strip = top.Get()) strip->GetTransform().SetLocalPosition({0, TopRestY(), 0});
 }
 
-void PanelScreenView::ShowPanel(float aBackgroundAlpha) {
+void PanelScreenView::ShowPanel(float aBackgroundAlpha, float aPopupDelay) {
     SetActive(true);
     if (platform::Sprite* back = background.Get()) {
         _tweenBgAlpha.Kill();
@@ -52,10 +52,10 @@ void PanelScreenView::ShowPanel(float aBackgroundAlpha) {
     if (platform::Widget* panel = popup.Get()) {
         _tweenPopupAlpha.Kill();
         _tweenPopupAlpha = DoAlpha(*panel, 0.0f, 1.0f, 0.25f);
-        _tweenPopupAlpha.SetDelay(0.5f).SetEase(Ease::OutSine);
+        _tweenPopupAlpha.SetDelay(aPopupDelay).SetEase(Ease::OutSine);
         _tweenPopupScale.Kill();
         _tweenPopupScale = DoScale(*panel, Vector3{0.5f, 0.5f, 0.5f}, Vector3{1, 1, 1}, 0.25f);
-        _tweenPopupScale.SetDelay(0.5f).SetEase(Ease::OutBack);
+        _tweenPopupScale.SetDelay(aPopupDelay).SetEase(Ease::OutBack);
     }
     if (platform::Widget* strip = top.Get()) {
         _tweenTopAlpha.Kill();
@@ -67,11 +67,11 @@ void PanelScreenView::ShowPanel(float aBackgroundAlpha) {
     }
 }
 
-void PanelScreenView::HidePanel() {
+void PanelScreenView::HidePanel(float aDelay) {
     if (platform::Sprite* back = background.Get()) {
         _tweenBgAlpha.Kill();
         _tweenBgAlpha = DoAlpha(*back, 0.0f, 0.25f);
-        _tweenBgAlpha.SetDelay(0.25f).SetEase(Ease::InSine);
+        _tweenBgAlpha.SetDelay(aDelay).SetEase(Ease::InSine);
     }
     if (platform::Widget* panel = popup.Get()) {
         _tweenPopupAlpha.Kill();
@@ -88,10 +88,10 @@ void PanelScreenView::HidePanel() {
     }
     _tweenTopAlpha.Kill();
     _tweenTopAlpha = DoAlpha(*strip, 0.0f, 0.25f);
-    _tweenTopAlpha.SetDelay(0.25f).SetEase(Ease::InSine);
+    _tweenTopAlpha.SetDelay(aDelay).SetEase(Ease::InSine);
     _tweenTopPosition.Kill();
     _tweenTopPosition = DoPosition(*strip, Vector3{0, TopOffY(), 0}, 0.5f);
-    _tweenTopPosition.SetDelay(0.25f).SetEase(Ease::InCubic).OnComplete([self = platform::Handle<PanelScreenView>(this)] {
+    _tweenTopPosition.SetDelay(aDelay).SetEase(Ease::InCubic).OnComplete([self = platform::Handle<PanelScreenView>(this)] {
         if (PanelScreenView* view = self.Get()) view->SetActive(false);
     });
 }

@@ -33,10 +33,11 @@ public:
 protected:
     void OnCreated() override;
 
-    // Activates and animates the panel in; the background ends at aBackgroundAlpha.
-    void ShowPanel(float aBackgroundAlpha);
-    // Animates it out, then deactivates.
-    void HidePanel();
+    // Activates and animates the panel in; the background ends at aBackgroundAlpha and the
+    // panel pops up aPopupDelay seconds after the strip starts.
+    void ShowPanel(float aBackgroundAlpha, float aPopupDelay = 0.5f);
+    // Animates it out after aDelay seconds, then deactivates.
+    void HidePanel(float aDelay = 0.25f);
     // Fades a button in (activating it) or out (deactivating it after).
     static void ShowButton(UIButtonTrigger* aButton, bool aValue, platform::TweenHandle& aTween);
 
