@@ -64,6 +64,11 @@ int Time::PhysicsStepsDue() {
     return steps;
 }
 
+void Time::RestartStepPhase() {
+    gameTime_ -= accumulator_;
+    accumulator_ = 0.0;
+}
+
 void Time::BeginPhysicsStep() {
     ++physicsSteps_;
     inPhysicsStep_ = true;

@@ -44,6 +44,10 @@ public:
     int PhysicsStepsDue();                 // takes whole steps out of the scaled accumulator, at most 8
     void BeginPhysicsStep();
     void EndPhysicsStep();
+    // Drops the part-step left over from earlier frames, so what follows steps the same way
+    // whatever ran before it (a level played after others or on its own). Game time gives the
+    // part-step back too: waits set in frames and checked in physics steps keep their length.
+    void RestartStepPhase();
 
 private:
     std::function<double()> realClock_;

@@ -103,8 +103,10 @@ bool LevelManager::LoadPreviousLevel() {
 }
 
 void LevelManager::FinishLoading(const std::string& aLevelName) {
-    if (setLoadedSceneAsActive) {
-        if (platform::World* world = GetWorld()) world->Scenes().SetActiveScene(aLevelName);
+    if (platform::World* world = GetWorld()) {
+        if (setLoadedSceneAsActive) world->Scenes().SetActiveScene(aLevelName);
+        // A level's physics must not depend on the levels played before it.
+        world->GetTime().RestartStepPhase();
     }
     KivEngine::AddEntitiesFromHierarchy(entityContainerName);
     KivEngine::Initialize();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,34 @@ TEST(TimeTest, FixedTimeNeverRunsAheadOfGameTime) {
                 world.time.EndPhysicsStep();
             }
         }
+    }
+}
+
+// A level loaded after others must step like the same level loaded first: with 50 steps a
+// second against 60 frames, whatever part-step earlier frames left shifts every later step.
+TEST(TimeTest, RestartingTheStepPhaseStepsLikeAFreshStart) {
+    auto stepsPerFrame = [](Time& time, int frames) {
+        std::vector<int> steps;
+        for (int i = 0; i < frames; ++i) {
+            time.BeginFrame(kFrame);
+            const int due = time.PhysicsStepsDue();
+            for (int step = 0; step < due; ++step) {
+                time.BeginPhysicsStep();
+                time.EndPhysicsStep();
+            }
+            steps.push_back(due);
+        }
+        return steps;
+    };
+    Time fresh;
+    const std::vector<int> expected = stepsPerFrame(fresh, 12);
+    for (int earlier = 1; earlier <= 5; ++earlier) {
+        Time played;
+        stepsPerFrame(played, earlier);
+        played.RestartStepPhase();
+        const double lag = played.GameTime() - played.FixedTime();
+        EXPECT_NEAR(lag, 0.0, 1e-9) << "game time keeps pace with physics time";
+        EXPECT_EQ(stepsPerFrame(played, 12), expected) << earlier << " earlier frames";
     }
 }
 
