@@ -1,10 +1,14 @@
 // A bubble level steered by strokes is played by a stroke and fan taps in one section: one
 // pointer, so a tap must never fall inside the stroke, and the written file must read back as
 // its stroke for the next search.
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "platform/storage/temp_folder.h"
 #include "stroke_search.h"
+#include "support/shipped_assets.h"
 #include "trial_runner.h"
 
 namespace {
@@ -68,3 +72,22 @@ TEST(PlaysFile, AStrokeWithFanTapsReadsBackAsItsStroke) {
 }
 
 } // namespace
+
+// Played after the level before it, a level counts as won only when that one is won too: a
+// run that lost the earlier level reaches this one with another history than the suite's.
+TEST(PlaysAfter, TheLevelBeforeMustBeWonToo) {
+    storage_test::TempFolder folder;
+    const std::filesystem::path assets = test_support::ShippedAssets();
+    const finder::TrialRunner runner(CORVANE_GAME_BINARY, assets, folder.Path() / "runner");
+    finder::Plays plays;
+    for (const finder::Stroke& stroke : finder::ReadStrokes((assets / "levels" / "Level02.solution.json").string()))
+        plays.push_back({stroke, {}});
+    ASSERT_FALSE(plays.empty());
+    EXPECT_TRUE(runner.RunAfter(1, "Level02", plays, 1).won);
+    // Level01 left alone: its line says so, the later level still wins on its own.
+    std::ofstream(folder.Path() / "runner" / "assets" / "levels" / "Level01.solution.json")
+        << R"({"format":1,"seed":1,"frameTime":0.016666666666666666,"screen":[414,896],"framesFrom":"location"})" << "\n"
+        << R"({"location":0})" << "\n" << R"({"end":60})" << "\n";
+    EXPECT_FALSE(runner.RunAfter(1, "Level02", plays, 1).won);
+    EXPECT_TRUE(runner.Run(1, "Level02", plays).won);
+}
