@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/storage/temp_folder.h"
 #include "stroke_search.h"
@@ -72,6 +73,26 @@ TEST(PlaysFile, AStrokeWithFanTapsReadsBackAsItsStroke) {
 }
 
 } // namespace
+
+// Autoplay gives a level 12 s after the end's frame, counted in the last section: from its
+// stroke's release, or from its last tap's press, however long an earlier section ran.
+TEST(PlaysFile, TheEndCountsFromTheLastSectionsLastInput) {
+    storage_test::TempFolder folder;
+    const auto file = folder.Path() / "Level.solution.json";
+    const auto end = [&](const finder::Plays& plays) {
+        finder::WritePlays(file, plays);
+        std::ifstream in(file);
+        std::string line, last;
+        while (std::getline(in, line))
+            if (!line.empty()) last = line;
+        return nlohmann::json::parse(last).at("end").get<long>();
+    };
+    const finder::Stroke late{400, {{-1.0f, 2.0f}, {1.0f, 2.0f}}};
+    EXPECT_EQ(end({{late, {}}, {std::nullopt, {{30, 1.0f, 1.0f}}}}), 30 + 720);
+    EXPECT_EQ(end({{std::nullopt, {{500, 1.0f, 1.0f}}}, {kStroke, {}}}), 58 + 720);
+    EXPECT_EQ(end({{kStroke, {{100, 1.0f, 1.0f}}}}), 100 + 720);
+    EXPECT_EQ(end({{kStroke, {{45, 1.0f, 1.0f}}}}), 59 + 720);  // the tap waited for the release
+}
 
 // Played after the level before it, a level counts as won only when that one is won too: a
 // run that lost the earlier level reaches this one with another history than the suite's.

@@ -40,32 +40,15 @@ TrialResult Parse(const std::string& output) {
 } // namespace
 
 void WriteTaps(const std::filesystem::path& file, const Sections& sections) {
-    platform::InputScriptWriter writer(file.string(), platform::InputScriptHeader{1, 414, 896, platform::ScriptFrames::FromLocation});
-    long last = 0;
-    for (std::size_t location = 0; location < sections.size(); ++location) {
-        writer.BeginSection(static_cast<int>(location));
-        for (const Tap& tap : sections[location]) {
-            const platform::Vector2 at{tap.x, tap.y};
-            writer.WriteFrame(tap.frame, std::array{platform::InputEvent::Pointer(platform::InputEventType::PointerDown, at)});
-            writer.WriteFrame(tap.frame + 1, std::array{platform::InputEvent::Pointer(platform::InputEventType::PointerUp, at)});
-            last = tap.frame;
-        }
-    }
-    writer.Finish(last + kSettleFrames);
+    Plays plays;
+    for (const std::vector<Tap>& taps : sections) plays.push_back({std::nullopt, taps});
+    WritePlays(file, plays);
 }
 
 void WriteSolution(const std::filesystem::path& file, const std::vector<Stroke>& strokes) {
-    platform::InputScriptWriter writer(file.string(), platform::InputScriptHeader{1, 414, 896, platform::ScriptFrames::FromLocation});
-    long last = 0;
-    for (std::size_t location = 0; location < strokes.size(); ++location) {
-        writer.BeginSection(static_cast<int>(location));
-        for (const PointerFrame& frame : StrokeFrames(strokes[location])) {
-            const platform::InputEvent event = platform::InputEvent::Pointer(frame.type, frame.pixel);
-            writer.WriteFrame(frame.frame, std::array{event});
-            last = frame.frame;
-        }
-    }
-    writer.Finish(last + kSettleFrames);
+    Plays plays;
+    for (const Stroke& stroke : strokes) plays.push_back({stroke, {}});
+    WritePlays(file, plays);
 }
 
 std::vector<PointerFrame> PlayFrames(const Play& play) {
@@ -93,10 +76,15 @@ void WritePlays(const std::filesystem::path& file, const Plays& plays) {
     long last = 0;
     for (std::size_t location = 0; location < plays.size(); ++location) {
         writer.BeginSection(static_cast<int>(location));
-        for (const PointerFrame& frame : PlayFrames(plays[location])) {
+        const Play& play = plays[location];
+        // The end counts in the last section: from its stroke's release or its last tap's press.
+        const std::vector<PointerFrame> stroke = play.stroke ? StrokeFrames(*play.stroke) : std::vector<PointerFrame>{};
+        last = stroke.empty() ? 0 : stroke.back().frame;
+        for (const PointerFrame& frame : PlayFrames(play)) {
             const platform::InputEvent event = platform::InputEvent::Pointer(frame.type, frame.pixel);
             writer.WriteFrame(frame.frame, std::array{event});
-            last = std::max(last, frame.frame);
+            if (frame.type == platform::InputEventType::PointerDown && (stroke.empty() || frame.frame != stroke.front().frame))
+                last = std::max(last, frame.frame);
         }
     }
     writer.Finish(last + kSettleFrames);
