@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "fan_buttons.h"
+#include "stroke_search.h"
 #include "platform/storage/temp_folder.h"
 #include "support/shipped_assets.h"
 
@@ -38,6 +39,25 @@ TEST(FanButtons, LieWhereTheLevelCameraShowsThem) {
         EXPECT_NEAR(c.got.x, c.want.x, 2.0f);
         EXPECT_NEAR(c.got.y, c.want.y, 2.0f);
     }
+}
+
+// A bubble level steered by strokes stands on the drawing kit, whose camera is not tilted: its
+// buttons lie where the strokes' board points of the same place do.
+TEST(FanButtons, UnderTheDrawingKitLieWhereTheBoardPointsAre) {
+    storage_test::TempFolder folder;
+    const std::filesystem::path level = folder.Path() / "DrawnFans.json";
+    std::ofstream(level) << R"({"format": 1, "objects": [{"id": 1, "name": "DrawnFans", "children": [
+      {"id": 2, "prefab": "levels/parts/DrawKit"},
+      {"id": 10, "name": "L0", "components": [{"type": "Location"}], "children": [
+        {"id": 11, "name": "CameraPosition", "position": [0, 0, -16], "components": [{"type": "CameraPosition"}]},
+        {"id": 12, "prefab": "prefabs/bubbles/Fan", "position": [3.3, 1.2, 0]}]}]}]})";
+    const auto buttons = finder::FanButtons(test_support::ShippedAssets(), level);
+    ASSERT_EQ(buttons.size(), 1u);
+    ASSERT_EQ(buttons[0].size(), 1u);
+    // The button sits 0.5 m right of and 0.75 m above the fan's centre.
+    const platform::Vector2 board = finder::BoardToPixel({3.8f, 1.95f});
+    EXPECT_NEAR(buttons[0][0].x, board.x, 1.0f);
+    EXPECT_NEAR(buttons[0][0].y, board.y, 1.0f);
 }
 
 } // namespace

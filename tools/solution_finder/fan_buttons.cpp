@@ -15,8 +15,8 @@ namespace {
 constexpr float kScreenWidth = 414.0f;
 constexpr float kScreenHeight = 896.0f;
 constexpr float kFieldOfView = 60.0f;
-constexpr float kTilt = 4.0f;
 constexpr const char* kFanPrefab = "prefabs/bubbles/Fan";
+constexpr const char* kDrawKit = "levels/parts/DrawKit";
 
 float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
@@ -33,6 +33,13 @@ nlohmann::json Parse(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error("cannot read " + file.string());
     return nlohmann::json::parse(in);
+}
+
+bool HoldsPrefab(const nlohmann::json& object, const std::string& prefab) {
+    if (object.value("prefab", std::string()) == prefab) return true;
+    for (const auto& child : object.value("children", nlohmann::json::array()))
+        if (HoldsPrefab(child, prefab)) return true;
+    return false;
 }
 
 bool HasComponent(const nlohmann::json& object, const std::string& type) {
@@ -61,9 +68,9 @@ Vec3 Rotate(Vec3 v, Vec3 euler) {
     return {r.x, r.y, r.z};
 }
 
-ScreenPoint ProjectFromLevelCamera(Vec3 world, Vec3 camera) {
+ScreenPoint ProjectFromLevelCamera(Vec3 world, Vec3 camera, float tiltDegrees) {
     // The camera looks along +Z, tilted down about X.
-    const Vec3 view = Rotate({world.x - camera.x, world.y - camera.y, world.z - camera.z}, {-kTilt, 0.0f, 0.0f});
+    const Vec3 view = Rotate({world.x - camera.x, world.y - camera.y, world.z - camera.z}, {-tiltDegrees, 0.0f, 0.0f});
     const float halfHeight = std::tan(Radians(kFieldOfView / 2.0f)) * view.z;
     const float halfWidth = halfHeight * kScreenWidth / kScreenHeight;
     return {(1.0f + view.x / halfWidth) / 2.0f * kScreenWidth, (1.0f + view.y / halfHeight) / 2.0f * kScreenHeight};
@@ -74,7 +81,8 @@ std::vector<std::vector<ScreenPoint>> FanButtons(const std::filesystem::path& as
     Vec3 button;
     bool hasButton = false;
     std::vector<std::vector<ScreenPoint>> locations;
-    for (const auto& root : level.at("objects"))
+    for (const auto& root : level.at("objects")) {
+        const float tilt = HoldsPrefab(root, kDrawKit) ? 0.0f : kBubbleKitTilt;
         for (const auto& location : root.value("children", nlohmann::json::array())) {
             if (!HasComponent(location, "Location")) continue;
             const Vec3 origin = Read(location, "position", {});
@@ -91,9 +99,10 @@ std::vector<std::vector<ScreenPoint>> FanButtons(const std::filesystem::path& as
                 }
                 const Vec3 rotation = Read(child, "rotation", {});
                 const Vec3 offset = Rotate(Scale(button, Read(child, "scale", {1.0f, 1.0f, 1.0f})), rotation);
-                buttons.push_back(ProjectFromLevelCamera(Add(Add(origin, Read(child, "position", {})), offset), camera));
+                buttons.push_back(ProjectFromLevelCamera(Add(Add(origin, Read(child, "position", {})), offset), camera, tilt));
             }
         }
+    }
     return locations;
 }
 

@@ -2,7 +2,8 @@
 // Where a bubble level's fan buttons are on the screen, per location, read from the level file:
 // every Fan prefab instance directly under a Location, its button (the object with the fan's
 // MouseTrigger in the prefab) turned and moved with the instance, seen from the location's
-// CameraPosition through the level camera (60° field of view, tilted 4° down, 414 × 896).
+// CameraPosition through the level camera (60° field of view, 414 × 896; the bubble kit's
+// camera is tilted 4° down, the drawing kit's looks straight ahead at its board).
 #include <filesystem>
 #include <vector>
 
@@ -17,8 +18,10 @@ struct Vec3 {
     float x = 0.0f, y = 0.0f, z = 0.0f;
 };
 
-// A world point seen from a level camera standing at `camera`.
-ScreenPoint ProjectFromLevelCamera(Vec3 world, Vec3 camera);
+constexpr float kBubbleKitTilt = 4.0f;
+
+// A world point seen from a level camera standing at `camera`, tilted down by `tiltDegrees`.
+ScreenPoint ProjectFromLevelCamera(Vec3 world, Vec3 camera, float tiltDegrees = kBubbleKitTilt);
 
 // Euler angles in degrees applied Z, then X, then Y, as the scene files write them.
 Vec3 Rotate(Vec3 local, Vec3 eulerDegrees);

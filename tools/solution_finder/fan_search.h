@@ -6,10 +6,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "fan_buttons.h"
+#include "tap_search.h"
 #include "trial_runner.h"
 
 namespace finder {
@@ -26,6 +28,21 @@ void ForEachOnRunners(const std::vector<std::unique_ptr<TrialRunner>>& runners, 
 // Taps that win the level from its start (one section per location), or nothing.
 std::optional<Sections> SolveFans(const std::vector<std::unique_ptr<TrialRunner>>& runners, const LevelRef& level,
                                   const std::vector<std::vector<ScreenPoint>>& buttons);
+
+struct GradedPlay {
+    Play play;
+    Grade grade = Grade::Lost;
+    int run = 0;  // neighbouring frames of the last tap's sweep that work as well
+};
+
+// Fan taps for the next location after `fixed`, added to `base` (a location's stroke, or
+// nothing): each fan on a sweep of frames from the stroke's release on, then, when one tap does
+// not win, a first tap and a later one. Lost when no tap takes the location.
+GradedPlay SearchFanTaps(const std::vector<std::unique_ptr<TrialRunner>>& runners, const LevelRef& level, const Plays& fixed,
+                         const Play& base, const std::vector<ScreenPoint>& fans);
+
+// One to three taps on random fans at random frames of ten seconds from `from` on.
+std::vector<Tap> RandomFanTaps(std::mt19937& random, const std::vector<ScreenPoint>& fans, long from = 30);
 
 // The random taps of play number `play` (the same for the same play and level layout).
 Sections RandomPlay(unsigned play, const std::vector<std::vector<ScreenPoint>>& buttons);

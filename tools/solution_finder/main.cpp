@@ -12,7 +12,10 @@
 // A location with a drawing board gets a stroke instead: random polylines of two to four
 // points over the board are tried until a few take the location, and the one whose nudged
 // copies work most often is kept. For a drawing level it then prints how many of 200 seeded
-// random strokes (one in each drawing location) win the level: its difficulty.
+// random strokes (one in each drawing location) win the level: its difficulty. A bubble level
+// on the drawing kit is such a level; where its location has fans too and no stroke alone takes
+// it, fan taps are swept after the written stroke. Every bubble solution is played once more
+// after the levels before it, as the suite plays them in one process.
 // Rerun it whenever the physics or a level changes.
 #include <algorithm>
 #include <atomic>
@@ -41,6 +44,7 @@ struct Level {
     int index = 0;
     std::string scene;
     std::vector<bool> drawn;  // per location: played by a stroke on a board
+    bool tubes = false;       // a bubble level
 };
 
 // A location's tap may come half a second after the location is ready (the core hangs at the
@@ -79,6 +83,13 @@ std::vector<bool> DrawnLocations(const std::filesystem::path& assets, const std:
     return drawn;
 }
 
+bool HoldsTubes(const std::filesystem::path& assets, const std::string& scene) {
+    std::ifstream in(assets / "levels" / (scene + ".json"));
+    if (!in) return false;
+    const nlohmann::json level = nlohmann::json::parse(in);
+    return HoldsPrefab(level.at("objects").at(0), "prefabs/bubbles/Tube") || HoldsPrefab(level.at("objects").at(0), "prefabs/bubbles/EnemyTube");
+}
+
 std::vector<Level> ReadLevels(const std::filesystem::path& assets) {
     std::ifstream in(assets / "Corvane" / "LevelsPreset.json");
     if (!in) throw std::runtime_error("cannot read " + (assets / "Corvane" / "LevelsPreset.json").string());
@@ -86,7 +97,7 @@ std::vector<Level> ReadLevels(const std::filesystem::path& assets) {
     std::vector<Level> levels;
     for (const auto& item : preset.at("levels")) {
         const std::string scene = item.at("sceneName");
-        levels.push_back({static_cast<int>(levels.size()), scene, DrawnLocations(assets, scene)});
+        levels.push_back({static_cast<int>(levels.size()), scene, DrawnLocations(assets, scene), HoldsTubes(assets, scene)});
     }
     return levels;
 }
@@ -100,7 +111,7 @@ finder::Grade GradeOf(const finder::TrialResult& result, int location) {
 // work both played on from the start and with the level resumed there: a restart after a miss
 // has no remains of the earlier shots.
 std::vector<finder::GradedTap> Sweep(const std::vector<std::unique_ptr<finder::TrialRunner>>& runners, const Level& level,
-                                     const std::vector<finder::Stroke>& fixed) {
+                                     const finder::Plays& fixed) {
     const int location = static_cast<int>(fixed.size());
     std::vector<finder::GradedTap> graded;
     for (long frame = kFirstTap; frame < kFirstTap + kSweepFrames; frame += kSweepStep)
@@ -110,8 +121,8 @@ std::vector<finder::GradedTap> Sweep(const std::vector<std::unique_ptr<finder::T
     for (const auto& runner : runners)
         threads.emplace_back([&, r = runner.get()] {
             for (std::size_t i = next++; i < graded.size(); i = next++) {
-                std::vector<finder::Stroke> taps = fixed;
-                taps.push_back(finder::TapStroke(graded[i].frame));
+                finder::Plays taps = fixed;
+                taps.push_back({finder::TapStroke(graded[i].frame), {}});
                 finder::Grade grade = GradeOf(r->Run(level.index, level.scene, taps), location);
                 if (location > 0 && grade != finder::Grade::Lost)
                     grade = std::min(grade, GradeOf(r->Run(level.index, level.scene, taps, location), location));
@@ -134,10 +145,10 @@ void OnRunners(const std::vector<std::unique_ptr<finder::TrialRunner>>& runners,
     for (std::thread& thread : threads) thread.join();
 }
 
-finder::Grade GradeStroke(const finder::TrialRunner& runner, const Level& level, std::vector<finder::Stroke> strokes,
+finder::Grade GradeStroke(const finder::TrialRunner& runner, const Level& level, finder::Plays strokes,
                           const finder::Stroke& stroke) {
     const int location = static_cast<int>(strokes.size());
-    strokes.push_back(stroke);
+    strokes.push_back({stroke, {}});
     finder::Grade grade = GradeOf(runner.Run(level.index, level.scene, strokes), location);
     if (location > 0 && grade != finder::Grade::Lost)
         grade = std::min(grade, GradeOf(runner.Run(level.index, level.scene, strokes, location), location));
@@ -153,7 +164,7 @@ struct PickedStroke {
 // The written solution's stroke and nudged copies of it first, then random strokes, until a few
 // take the location; of those (wins first) the one whose nudged copies work most often.
 std::optional<PickedStroke> SearchStroke(const std::vector<std::unique_ptr<finder::TrialRunner>>& runners,
-                                         const Level& level, const std::vector<finder::Stroke>& fixed,
+                                         const Level& level, const finder::Plays& fixed,
                                          const std::optional<finder::Stroke>& written) {
     const int location = static_cast<int>(fixed.size());
     std::mt19937 random(static_cast<std::uint32_t>(std::hash<std::string>{}(level.scene) + static_cast<std::size_t>(location)));
@@ -187,14 +198,18 @@ std::optional<PickedStroke> SearchStroke(const std::vector<std::unique_ptr<finde
 }
 
 // How many of 200 seeded random strokes (one in each drawing location, the solution's taps
-// elsewhere) win the level, played from its start.
+// elsewhere; where a drawing location has fans, one to three random fan taps as well) win the
+// level, played from its start.
 void PrintDifficulty(const std::vector<std::unique_ptr<finder::TrialRunner>>& runners, const Level& level,
-                     const std::vector<finder::Stroke>& solution) {
+                     const finder::Plays& solution, const std::vector<std::vector<finder::ScreenPoint>>& buttons) {
     std::mt19937 random(16);
-    std::vector<std::vector<finder::Stroke>> trials(kRandomTrials, solution);
+    std::vector<finder::Plays> trials(kRandomTrials, solution);
     for (auto& trial : trials)
         for (std::size_t location = 0; location < trial.size(); ++location)
-            if (location < level.drawn.size() && level.drawn[location]) trial[location] = finder::RandomStroke(random, kPress);
+            if (location < level.drawn.size() && level.drawn[location]) {
+                trial[location] = {finder::RandomStroke(random, kPress), {}};
+                if (location < buttons.size()) trial[location].taps = finder::RandomFanTaps(random, buttons[location], kPress);
+            }
     std::atomic<int> wins{0};
     OnRunners(runners, trials.size(), [&](const finder::TrialRunner& r, std::size_t i) {
         if (r.Run(level.index, level.scene, trials[i]).won) ++wins;
@@ -204,10 +219,10 @@ void PrintDifficulty(const std::vector<std::unique_ptr<finder::TrialRunner>>& ru
 }
 
 // The written file once more, as autoplay plays it: from the start and from every location.
-bool Check(const finder::TrialRunner& runner, const Level& level, const std::vector<finder::Stroke>& taps) {
+bool Check(const finder::TrialRunner& runner, const Level& level, const finder::Plays& plays) {
     bool won = true;
-    for (int from = 0; from < static_cast<int>(taps.size()); ++from) {
-        const finder::TrialResult check = runner.Run(level.index, level.scene, taps, from);
+    for (int from = 0; from < static_cast<int>(plays.size()); ++from) {
+        const finder::TrialResult check = runner.Run(level.index, level.scene, plays, from);
         std::printf("%s: from location %d: %s\n", level.scene.c_str(), from, check.line.c_str());
         won = won && check.won;
     }
@@ -224,6 +239,22 @@ bool CheckSections(const finder::TrialRunner& runner, const Level& level, const 
     return won;
 }
 
+// A bubble level's physics steps fall differently against its frames depending on how many
+// frames came before it: played after the levels before it in the list, as the suite plays it,
+// the solution must still win (and theirs too).
+constexpr int kLevelsBefore = 2;
+
+bool CheckInPlayOrder(const finder::TrialRunner& runner, const Level& level, const finder::Plays& plays) {
+    bool won = true;
+    for (int before = 1; before <= std::min(kLevelsBefore, level.index); ++before) {
+        const finder::TrialResult check = runner.RunAfter(level.index, level.scene, plays, before);
+        std::printf("%s: after the %d level(s) before it: %s%s\n", level.scene.c_str(), before, check.line.c_str(),
+                    check.won ? "" : " (or a level before it lost)");
+        won = won && check.won;
+    }
+    return won;
+}
+
 bool HasFans(const std::vector<std::vector<finder::ScreenPoint>>& buttons) {
     return std::any_of(buttons.begin(), buttons.end(), [](const auto& fans) { return !fans.empty(); });
 }
@@ -233,48 +264,69 @@ bool SolveFans(const std::vector<std::unique_ptr<finder::TrialRunner>>& runners,
     const std::optional<finder::Sections> sections = finder::SolveFans(runners, {level.index, level.scene}, buttons);
     if (!sections) return false;
     finder::WriteTaps(assets / "levels" / (level.scene + ".solution.json"), *sections);
-    return CheckSections(*runners.front(), level, *sections);
+    finder::Plays plays;
+    for (const auto& taps : *sections) plays.push_back({std::nullopt, taps});
+    const bool won = CheckSections(*runners.front(), level, *sections);
+    return CheckInPlayOrder(*runners.front(), level, plays) && won;
 }
 
 bool Solve(const std::vector<std::unique_ptr<finder::TrialRunner>>& runners, const Level& level,
-           const std::filesystem::path& assets) {
+           const std::filesystem::path& assets, const std::vector<std::vector<finder::ScreenPoint>>& buttons) {
     const std::vector<finder::Stroke> written =
         finder::ReadStrokes((assets / "levels" / (level.scene + ".solution.json")).string());
-    std::vector<finder::Stroke> taps;
+    finder::Plays plays;
     for (int location = 0; location < kMaxLocations; ++location) {
         finder::Grade grade = finder::Grade::Lost;
+        const std::vector<finder::ScreenPoint> noFans;
+        const std::vector<finder::ScreenPoint>& fans =
+            location < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(location)] : noFans;
         if (location < static_cast<int>(level.drawn.size()) && level.drawn[location]) {
-            const std::optional<PickedStroke> pick = SearchStroke(
-                runners, level, taps,
+            const std::optional<finder::Stroke> hand =
                 location < static_cast<int>(written.size()) && written[location].points.size() > 1
                     ? std::optional<finder::Stroke>(written[location])
-                    : std::nullopt);
-            if (!pick) {
+                    : std::nullopt;
+            std::optional<PickedStroke> pick = SearchStroke(runners, level, plays, hand);
+            if (pick) {
+                plays.push_back({pick->stroke, {}});
+                grade = pick->grade;
+                std::printf("%s: location %d, stroke %s (%d of %d nudged strokes work too)\n", level.scene.c_str(), location,
+                            finder::Describe(pick->stroke).c_str(), pick->nudgesWorking, kNudges);
+            } else if (!fans.empty() && hand) {
+                // No stroke alone takes it: the written stroke, and fan taps after it.
+                const finder::GradedPlay taps =
+                    finder::SearchFanTaps(runners, {level.index, level.scene}, plays, {hand, {}}, fans);
+                if (taps.grade == finder::Grade::Lost) {
+                    std::printf("%s: no fan tap after the written stroke takes location %d\n", level.scene.c_str(), location);
+                    return false;
+                }
+                plays.push_back(taps.play);
+                grade = taps.grade;
+                std::printf("%s: location %d, stroke %s, %zu fan tap(s), the last at frame %ld (%d neighbouring frames work too)\n",
+                            level.scene.c_str(), location, finder::Describe(*hand).c_str(), taps.play.taps.size(),
+                            taps.play.taps.back().frame, taps.run);
+            } else {
                 std::printf("%s: none of %d random strokes takes location %d\n", level.scene.c_str(), kMaxStrokes, location);
                 return false;
             }
-            taps.push_back(pick->stroke);
-            grade = pick->grade;
-            std::printf("%s: location %d, stroke %s (%d of %d nudged strokes work too)\n", level.scene.c_str(), location,
-                        finder::Describe(pick->stroke).c_str(), pick->nudgesWorking, kNudges);
         } else {
-            const std::optional<finder::PickedTap> pick = finder::PickTap(Sweep(runners, level, taps));
+            const std::optional<finder::PickedTap> pick = finder::PickTap(Sweep(runners, level, plays));
             if (!pick) {
                 std::printf("%s: no tap from frame %ld of its section takes location %d\n", level.scene.c_str(), kFirstTap,
                             location);
                 return false;
             }
-            taps.push_back(finder::TapStroke(pick->frame));
+            plays.push_back({finder::TapStroke(pick->frame), {}});
             grade = pick->grade;
             std::printf("%s: location %d, tap at frame %ld (%d neighbouring frames work too)\n", level.scene.c_str(),
                         location, pick->frame, pick->runLength);
         }
         std::fflush(stdout);
         if (grade == finder::Grade::Won) {
-            finder::WriteSolution(assets / "levels" / (level.scene + ".solution.json"), taps);
-            const bool won = Check(*runners.front(), level, taps);
+            finder::WritePlays(assets / "levels" / (level.scene + ".solution.json"), plays);
+            bool won = Check(*runners.front(), level, plays);
+            if (level.tubes) won = CheckInPlayOrder(*runners.front(), level, plays) && won;
             if (std::find(level.drawn.begin(), level.drawn.end(), true) != level.drawn.end())
-                PrintDifficulty(runners, level, taps);
+                PrintDifficulty(runners, level, plays, buttons);
             return won;
         }
     }
@@ -320,10 +372,11 @@ int main(int argc, char** argv) {
         int failed = 0;
         for (const Level& level : levels) {
             const auto buttons = finder::FanButtons(assets, assets / "levels" / (level.scene + ".json"));
-            if (!(HasFans(buttons) ? SolveFans(runners, level, assets, buttons) : Solve(runners, level, assets))) ++failed;
-            // A level with drawn locations had its random strokes counted while it was solved.
-            const std::vector<bool> drawn = DrawnLocations(assets, level.scene);
-            const bool drawnLevel = std::find(drawn.begin(), drawn.end(), true) != drawn.end();
+            // A level with drawn locations gets strokes (and fan taps where it has fans too), and had
+            // its random strokes counted while it was solved.
+            const bool drawnLevel = std::find(level.drawn.begin(), level.drawn.end(), true) != level.drawn.end();
+            if (!(HasFans(buttons) && !drawnLevel ? SolveFans(runners, level, assets, buttons) : Solve(runners, level, assets, buttons)))
+                ++failed;
             if (randomPlays > 0 && !drawnLevel) {
                 const double fraction = finder::RandomWinFraction(runners, {level.index, level.scene}, buttons, randomPlays);
                 std::printf("%s: %.0f%% of %d random plays win\n", level.scene.c_str(), fraction * 100.0, randomPlays);

@@ -43,19 +43,32 @@ void DropStraightRuns(std::vector<BoardPoint>& points) {
 
 std::vector<Stroke> ReadStrokes(const std::string& file) {
     std::vector<Stroke> strokes;
+    Stroke current;
+    // A section's stroke is its longest press: fan taps may come before or after it.
+    auto keep = [&] {
+        if (!strokes.empty() && current.points.size() > strokes.back().points.size()) strokes.back() = current;
+        current = {};
+    };
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
         const nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
         if (!entry.is_object()) return {};
-        if (entry.contains("location")) strokes.push_back({});
+        if (entry.contains("location")) {
+            keep();
+            strokes.push_back({});
+        }
         if (strokes.empty() || !entry.contains("events")) continue;
         for (const auto& event : entry.at("events")) {
             const std::string kind = event.value("pointer", std::string());
             if (kind.empty() || kind == "up") continue;
-            if (kind == "down") strokes.back() = {entry.value("frame", 0L), {}};
-            strokes.back().points.push_back(PixelToBoard(event.value("x", 0.0f), event.value("y", 0.0f)));
+            if (kind == "down") {
+                keep();
+                current = {entry.value("frame", 0L), {}};
+            }
+            current.points.push_back(PixelToBoard(event.value("x", 0.0f), event.value("y", 0.0f)));
         }
     }
+    keep();
     for (Stroke& stroke : strokes) DropStraightRuns(stroke.points);
     return strokes;
 }

@@ -43,7 +43,8 @@ Stroke RandomStroke(std::mt19937& random, long press);
 Stroke Nudged(const Stroke& stroke, std::mt19937& random, float metres);
 std::string Describe(const Stroke& stroke);
 // The strokes of a written solution, one per section (empty for a missing or unreadable file):
-// the pointer's path with the points on a straight run dropped.
+// the pointer's longest press in the section (taps beside it are fan taps), with the points on
+// a straight run dropped.
 std::vector<Stroke> ReadStrokes(const std::string& file);
 
 } // namespace finder

@@ -4,6 +4,7 @@
 // `corvane --autoplay --levels 1` on it, from the level's start or resumed at a location
 // (`--location`). Each runner has its own folder, so several run side by side.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,19 @@ using Sections = std::vector<std::vector<Tap>>;  // the taps of each location, i
 // Writes the sections, ending the last one 12 s after its last tap.
 void WriteTaps(const std::filesystem::path& file, const Sections& sections);
 
+// A location of a bubble level steered by strokes: the stroke (if any) and fan taps. A tap
+// due while the finger is still down comes right after the stroke's release instead: one
+// pointer cannot draw and tap at once.
+struct Play {
+    std::optional<Stroke> stroke;
+    std::vector<Tap> taps;
+};
+using Plays = std::vector<Play>;
+
+// The pointer frames of one location, in frame order.
+std::vector<PointerFrame> PlayFrames(const Play& play);
+void WritePlays(const std::filesystem::path& file, const Plays& plays);
+
 
 // The solution with one section per location: location i's stroke, its frames counted from
 // the location becoming ready.
@@ -43,9 +57,14 @@ public:
     TrialResult Run(int levelIndex, const std::string& scene, const Sections& sections, int startLocation = 0) const;
     TrialResult Run(int levelIndex, const std::string& scene, const std::vector<Stroke>& strokes,
                     int startLocation = 0) const;
+    TrialResult Run(int levelIndex, const std::string& scene, const Plays& plays, int startLocation = 0) const;
+    // The level as the suite meets it: after the `before` levels that precede it in the list,
+    // played with their shipped solutions in the same process (the physics steps' phase against
+    // the frames carries over from one level to the next). Won only when every level is.
+    TrialResult RunAfter(int levelIndex, const std::string& scene, const Plays& plays, int before) const;
 
 private:
-    TrialResult Play(int levelIndex, int startLocation) const;
+    TrialResult Play(int levelIndex, int startLocation, int levels = 1) const;
 
     std::filesystem::path game_;
     std::filesystem::path work_;

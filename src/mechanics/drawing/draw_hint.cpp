@@ -9,7 +9,7 @@
 namespace Corvane {
 
 void DrawHint::OnFirstFrame() {
-    if (SaveBoxLoader::Load().displayLevelIndex > kLastLevelShown) {
+    if (!AnyLevel && SaveBoxLoader::Load().displayLevelIndex > kLastLevelShown) {
         Object().SetActive(false);
         return;
     }

@@ -86,7 +86,7 @@ void RegisterDrawingTypes() {
         platform::AddComponentValueCheck(typeid(DrawController), CheckDrawController);
         types.AddComponentType<DrawParentController, ActiveObject>("DrawParentController")
             .Method("ClearLastDraw", &DrawParentController::ClearLastDraw);
-        types.AddComponentType<DrawHint>("DrawHint").Field("ShowDelay", &DrawHint::ShowDelay);
+        types.AddComponentType<DrawHint>("DrawHint").Field("ShowDelay", &DrawHint::ShowDelay).Field("AnyLevel", &DrawHint::AnyLevel);
         types.AddComponentType<DrawRelease>("DrawRelease")
             .Field("Delay", &DrawRelease::Delay)
             .Field("Push", &DrawRelease::Push)
