@@ -36,7 +36,9 @@ TEST_P(Plays, TapsKeepClearOfTheStrokeAndOfEachOther) {
     bool down = false;
     std::vector<long> tapDowns;
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        if (i > 0) EXPECT_GT(frames[i].frame, frames[i - 1].frame) << "event " << i;
+        if (i > 0) {
+            EXPECT_GT(frames[i].frame, frames[i - 1].frame) << "event " << i;
+        }
         if (frames[i].type == InputEventType::PointerDown) {
             EXPECT_FALSE(down) << "frame " << frames[i].frame;
             down = true;
