@@ -85,7 +85,12 @@ ColliderRecord* World::Impl::ColliderOf(const btCollisionObject* object, int chi
 
 void World::Impl::RefreshAabbs() {
     if (!aabbsStale) return;
-    world->updateAabbs();
+    // Only bodies moved in the step. A standalone collider's bounds are set whenever it is
+    // placed, so a second pass over them (each step's own pass covers everything) would find
+    // them unchanged; the bodies go in Bullet's order, as that pass takes them.
+    const btCollisionObjectArray& objects = world->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (objects[i]->getUserIndex() != static_cast<int>(OwnerKind::Collider)) world->updateSingleAabb(objects[i]);
     aabbsStale = false;
 }
 

@@ -89,8 +89,9 @@ void Leave(Component& component) {
 
 void NewOrderEpoch() { ++All().epoch; }
 
-const std::vector<Component*>& Collect(TypeQuery& query, const World& world) {
-    Lists& lists = All();
+namespace {
+
+void Resolve(TypeQuery& query, Lists& lists) {
     while (query.examined < lists.used.size()) query.pending.push_back(lists.used[query.examined++]);
     // The answer for an exact type needs one of its components to cast.
     std::erase_if(query.pending, [&](std::uint32_t id) {
@@ -99,6 +100,25 @@ const std::vector<Component*>& Collect(TypeQuery& query, const World& world) {
         if (query.matches(*list.members.front())) query.matched.push_back(id);
         return true;
     });
+}
+
+} // namespace
+
+bool Sorts(TypeQuery& query) {
+    Lists& lists = All();
+    Resolve(query, lists);
+    // Members of lists sorted since the last move were all numbered by the latest numbering,
+    // so merging several such lists needs no new numbers either.
+    for (std::uint32_t id : query.matched) {
+        const TypeList& list = lists.by_type[id];
+        if (!list.members.empty() && list.sorted_epoch != lists.epoch) return true;
+    }
+    return false;
+}
+
+const std::vector<Component*>& Collect(TypeQuery& query, const World& world) {
+    Lists& lists = All();
+    Resolve(query, lists);
 
     lists.found.clear();
     int listsRead = 0;
