@@ -38,21 +38,28 @@ std::uint64_t Key(Component& component) {
     return (std::uint64_t{SceneAccess::Order(object)} << 32) | index;
 }
 
-void SortByKey(std::vector<Component*>& components) {
-    if (components.size() < 2) return;
+// False when some component's object has no number yet (one added to another world since that
+// world last numbered its objects): the order is then not one to keep.
+bool SortByKey(std::vector<Component*>& components) {
+    bool numbered = true;
+    if (components.size() < 2) return numbered;
     std::vector<std::pair<std::uint64_t, Component*>> keyed;
     keyed.reserve(components.size());
-    for (Component* component : components) keyed.emplace_back(Key(*component), component);
+    for (Component* component : components) {
+        keyed.emplace_back(Key(*component), component);
+        if ((keyed.back().first >> 32) == SceneAccess::kUnnumbered) numbered = false;
+    }
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < keyed.size(); ++i) components[i] = keyed[i].second;
+    return numbered;
 }
 
 void Sort(TypeList& list, std::uint64_t epoch) {
     if (list.sorted_epoch == epoch) return;
-    SortByKey(list.members);
+    const bool numbered = SortByKey(list.members);
     for (std::size_t i = 0; i < list.members.size(); ++i)
         SceneAccess::ListSlot(*list.members[i]) = static_cast<std::uint32_t>(i);
-    list.sorted_epoch = epoch;
+    list.sorted_epoch = numbered ? epoch : 0;
 }
 
 } // namespace

@@ -151,6 +151,21 @@ TEST_F(SceneQueries, LookupsAndPassesStayInPreOrderAsObjectsWithoutHooksComeMove
     EXPECT_THAT(frames, ElementsAre("r", "a1", "a2", "p0", "b", "p2"));
 }
 
+// The per-type lists serve every world: a lookup in one world must not leave a list looking
+// sorted while another world's new objects in it have no numbers yet.
+TEST_F(SceneQueries, ALookupInAnotherWorldLeavesThisWorldsNewObjectsToBeOrdered) {
+    SceneObject& a = root.Child(0);
+    root.CreateChild("P2").Add<PingCounter>().count = 2;
+    ASSERT_EQ(world.FindAll<PingCounter>().size(), 1u);
+    a.CreateChild("P1").Add<PingCounter>().count = 1;  // before P2 in pre-order, listed after it
+    World other;
+    other.Scenes().CreateScene("Other").CreateObject("Q").Add<PingCounter>().count = 9;
+    EXPECT_EQ(other.FindAll<PingCounter>().size(), 1u);
+    std::vector<int> found;
+    for (const PingCounter* c : world.FindAll<PingCounter>()) found.push_back(c->count);
+    EXPECT_THAT(found, ElementsAre(1, 2));
+}
+
 TEST_F(SceneQueries, CreationHooksOfALoadingSceneFindObjectsNotWokenYet) {
     std::vector<std::string> seen;
     world.Scenes().Catalog().Add({"Other", 2, [&](Scene& other) {
