@@ -23,6 +23,7 @@
 #include "game/game.h"
 #include "game/game_types.h"
 #include "level/active/manager_controllers.h"
+#include "level/locations/locations_controller.h"
 #include "mechanics/drawing/draw_controller.h"
 #include "mechanics/drawing/draw_parent_controller.h"
 #include "platform/audio/components/audio_clip_asset.h"
@@ -145,9 +146,11 @@ public:
     std::size_t Laid() const { return draw_->DrawPointsList.empty() ? 0 : draw_->DrawPointsList.size() - 1; }
 
 private:
+    // As the game's replays judge it: the board takes strokes and the camera stands still.
     static bool BoardReady() {
         const auto* draw = Corvane::ManagerControllers::GetController<Corvane::DrawController>();
-        return draw && draw->IsActive && draw->AllowDraw();
+        const auto* locations = Corvane::ManagerControllers::GetController<Corvane::LocationsController>();
+        return draw && draw->IsActive && draw->AllowDraw() && !(locations && locations->IsLocationChanging());
     }
 
     std::filesystem::path folder_;
