@@ -2,18 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 
-#include <curl/curl.h>
+#include "platform/net/curl_library.h"
 
 namespace platform {
 
 namespace {
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -37,6 +31,7 @@ std::optional<std::string> HttpResponse::Header(std::string_view name) const {
 }
 
 struct HttpRequest::Impl {
+    const net::CurlLibrary* curl = nullptr;  // held from the start to Release()
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
@@ -63,53 +58,63 @@ struct HttpRequest::Impl {
     void Finish(CURLcode code) {
         done = true;
         if (code != CURLE_OK) {
-            response.error = errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(code));
+            response.error = errorText[0] != '\0' ? std::string(errorText) : std::string(curl->easyStrerror(code));
             response.status = 0;
         } else {
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+            curl->easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
         }
         Release();
     }
 
     void Release() {
-        if (multi && easy) curl_multi_remove_handle(multi, easy);
-        if (easy) curl_easy_cleanup(easy);
-        if (multi) curl_multi_cleanup(multi);
-        if (headerList) curl_slist_free_all(headerList);
+        if (!curl) return;
+        if (multi && easy) curl->multiRemoveHandle(multi, easy);
+        if (easy) curl->easyCleanup(easy);
+        if (multi) curl->multiCleanup(multi);
+        if (headerList) curl->slistFreeAll(headerList);
         easy = nullptr;
         multi = nullptr;
         headerList = nullptr;
+        curl = nullptr;
+        net::CurlLibrary::Release();
     }
 };
 
 HttpRequest::HttpRequest(const std::string& url, HttpRequestOptions options) : impl_(std::make_unique<Impl>()) {
-    GlobalInit();
     Impl& d = *impl_;
-    d.easy = curl_easy_init();
-    d.multi = curl_multi_init();
+    std::string whyNot;
+    d.curl = net::CurlLibrary::Acquire(whyNot);
+    if (!d.curl) {
+        d.response.error = "the HTTP library could not be loaded: " + whyNot;
+        d.done = true;
+        return;
+    }
+    const net::CurlLibrary& curl = *d.curl;
+    d.easy = curl.easyInit();
+    d.multi = curl.multiInit();
     if (!d.easy || !d.multi) {
         d.response.error = "the HTTP library could not start a request";
         d.done = true;
         d.Release();
         return;
     }
-    curl_easy_setopt(d.easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(d.easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(d.easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(d.easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(d.easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options.caBundle.empty()) curl_easy_setopt(d.easy, CURLOPT_CAINFO, options.caBundle.c_str());
+    curl.easySetopt(d.easy, CURLOPT_URL, url.c_str());
+    curl.easySetopt(d.easy, CURLOPT_HTTPGET, 1L);
+    curl.easySetopt(d.easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(d.easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easySetopt(d.easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.caBundle.empty()) curl.easySetopt(d.easy, CURLOPT_CAINFO, options.caBundle.c_str());
     const long timeoutMs = static_cast<long>(std::max(0.001, options.timeoutSeconds) * 1000.0);
-    curl_easy_setopt(d.easy, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(d.easy, CURLOPT_ERRORBUFFER, d.errorText);
-    curl_easy_setopt(d.easy, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
-    curl_easy_setopt(d.easy, CURLOPT_WRITEDATA, &d);
-    curl_easy_setopt(d.easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
-    curl_easy_setopt(d.easy, CURLOPT_HEADERDATA, &d);
+    curl.easySetopt(d.easy, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl.easySetopt(d.easy, CURLOPT_ERRORBUFFER, d.errorText);
+    curl.easySetopt(d.easy, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
+    curl.easySetopt(d.easy, CURLOPT_WRITEDATA, &d);
+    curl.easySetopt(d.easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
+    curl.easySetopt(d.easy, CURLOPT_HEADERDATA, &d);
     for (const HttpHeader& header : options.headers)
-        d.headerList = curl_slist_append(d.headerList, (header.name + ": " + header.value).c_str());
-    if (d.headerList) curl_easy_setopt(d.easy, CURLOPT_HTTPHEADER, d.headerList);
-    curl_multi_add_handle(d.multi, d.easy);
+        d.headerList = curl.slistAppend(d.headerList, (header.name + ": " + header.value).c_str());
+    if (d.headerList) curl.easySetopt(d.easy, CURLOPT_HTTPHEADER, d.headerList);
+    curl.multiAddHandle(d.multi, d.easy);
 }
 
 HttpRequest::~HttpRequest() { impl_->Release(); }
@@ -118,15 +123,15 @@ bool HttpRequest::Poll() {
     Impl& d = *impl_;
     if (d.done) return true;
     int running = 0;
-    const CURLMcode code = curl_multi_perform(d.multi, &running);
+    const CURLMcode code = d.curl->multiPerform(d.multi, &running);
     if (code != CURLM_OK) {
         d.done = true;
-        d.response.error = curl_multi_strerror(code);
+        d.response.error = d.curl->multiStrerror(code);
         d.Release();
         return true;
     }
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(d.multi, &left)) {
+    while (CURLMsg* message = d.curl->multiInfoRead(d.multi, &left)) {
         if (message->msg == CURLMSG_DONE && message->easy_handle == d.easy) {
             d.Finish(message->data.result);
             return true;

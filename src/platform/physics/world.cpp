@@ -23,9 +23,20 @@ void TagObject(btCollisionObject& object, void* record, OwnerKind kind, int laye
     object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
 }
 
+namespace {
+constexpr int kManifoldPool = 512;
+constexpr int kAlgorithmPool = 512;
+} // namespace
+
 World::Impl::Impl(World& owner_, Vector3 gravity_) : owner(owner_), gravity(ToBt(gravity_)) {
     InstallMaterialCallback();
-    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's default pools of 4 096 manifolds and 4 096 pair algorithms are written through
+    // when made (~4 MB resident in every run); a level has far fewer touching pairs, and past a
+    // pool Bullet takes its memory from the heap, with the same results.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kManifoldPool;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPool;
+    configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     pairCache = std::make_unique<PartnerPairCache>();
     broadphase = std::make_unique<btDbvtBroadphase>(pairCache.get());
@@ -74,7 +85,12 @@ ColliderRecord* World::Impl::ColliderOf(const btCollisionObject* object, int chi
 
 void World::Impl::RefreshAabbs() {
     if (!aabbsStale) return;
-    world->updateAabbs();
+    // Only bodies moved in the step. A standalone collider's bounds are set whenever it is
+    // placed, so a second pass over them (each step's own pass covers everything) would find
+    // them unchanged; the bodies go in Bullet's order, as that pass takes them.
+    const btCollisionObjectArray& objects = world->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (objects[i]->getUserIndex() != static_cast<int>(OwnerKind::Collider)) world->updateSingleAabb(objects[i]);
     aabbsStale = false;
 }
 

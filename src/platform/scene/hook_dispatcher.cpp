@@ -56,6 +56,28 @@ void HookDispatcher::FlushFirstFrame() {
     }
 }
 
+void HookDispatcher::StructureChanged(Change change) {
+    switch (change) {
+        case Change::Removed:
+            return;
+        case Change::AddedWithoutHooks:
+            numbers_stale_ = true;
+            return;
+        case Change::AddedWithHooks:
+            ++version_;
+            return;
+        case Change::Moved:
+            ++version_;
+            moved_ = true;
+            return;
+    }
+}
+
+void HookDispatcher::RefreshOrder(bool sorts) {
+    if (sorts && numbers_stale_) ++version_;
+    CurrentOrders();
+}
+
 const std::shared_ptr<const HookDispatcher::Orders>& HookDispatcher::CurrentOrders() {
     if (order_version_ != version_ || !orders_) {
         auto orders = std::make_shared<Orders>();
@@ -67,7 +89,10 @@ const std::shared_ptr<const HookDispatcher::Orders>& HookDispatcher::CurrentOrde
         std::uint32_t number = 0;
         for (Scene* scene : scenes_in_order_())
             for (auto& root : SceneAccess::Roots(*scene)) AppendComponents(*root, *orders, number);
-        scene_detail::NewOrderEpoch();
+        // Additions keep the others in order: only a move makes sorted lists sort again.
+        if (moved_) scene_detail::NewOrderEpoch();
+        moved_ = false;
+        numbers_stale_ = false;
         orders_ = std::move(orders);
         order_version_ = version_;
     }

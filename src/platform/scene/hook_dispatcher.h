@@ -22,10 +22,14 @@ public:
     // scenesInOrder: the running scenes in dispatch order.
     explicit HookDispatcher(std::function<std::vector<Scene*>()> scenesInOrder);
 
-    void StructureChanged() { ++version_; }
-    // Renumbers the objects in pre-order if the hierarchy changed since the last time, so
-    // lookups can sort what they find (type_lists.h).
-    void RefreshOrder() { CurrentOrders(); }
+    // What a change of the hierarchy does to the orders. Objects and components that go leave
+    // everyone else's order and numbers as they were; new ones change the passes only when they
+    // have hooks, and leave the numbers of the others in order; a move renumbers everything.
+    enum class Change { Removed, AddedWithoutHooks, AddedWithHooks, Moved };
+    void StructureChanged(Change change = Change::Moved);
+    // Renumbers the objects in pre-order before a lookup that sorts what it finds (type_lists.h):
+    // after a move always, after additions when the lookup has to sort (sorts).
+    void RefreshOrder(bool sorts);
 
     // First-frame hooks wait here (in the order components became enabled) until a flush.
     void QueueFirstFrame(Component& component);
@@ -51,6 +55,8 @@ private:
     std::shared_ptr<const Orders> orders_;
     std::uint64_t version_ = 1;
     std::uint64_t order_version_ = 0;
+    bool numbers_stale_ = false;  // objects were added since the last numbering
+    bool moved_ = true;           // objects moved since the last numbering: lists re-sort
     std::vector<EntityId> first_frame_;
     std::vector<EntityId> pending_destroy_;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/flow/guarded_call.h"
 #include "platform/scene/hook_dispatcher.h"
+#include "platform/scene/hook_mask.h"
 #include "platform/scene/scene_access.h"
 #include "platform/scene/type_lists.h"
 #include "platform/scene/world.h"
@@ -182,7 +183,7 @@ void SceneAccess::FlagGone(SceneObject& object) {
     UpdateFindable(object);
     for (auto& component : object.components_) FlagGone(*component);
     for (auto& child : object.children_) FlagGone(*child);
-    StructureChanged(object);
+    StructureChanged(object, HookDispatcher::Change::Removed);
 }
 
 void SceneAccess::FlagGone(Component& component) {
@@ -190,7 +191,7 @@ void SceneAccess::FlagGone(Component& component) {
     component.MarkGone();
     scene_detail::Leave(component);
     component.lifetime_.Destroyed();
-    StructureChanged(*component.object_);
+    StructureChanged(*component.object_, HookDispatcher::Change::Removed);
 }
 
 void SceneAccess::FinishDestroy(EntityId id) {
@@ -213,7 +214,7 @@ void SceneAccess::FinishDestroy(EntityId id) {
         auto& list = component->object_->components_;
         auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
         if (it != list.end()) {
-            StructureChanged(*component->object_);
+            StructureChanged(*component->object_, HookDispatcher::Change::Removed);
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
         }
@@ -246,7 +247,7 @@ void SceneAccess::FinishDestroy(EntityId id) {
     root = ObjectEvenIfGone(id);
     if (!root) return;
     if (!root->parent_ && !root->scene_) return;  // a detached root belongs to whoever made it
-    StructureChanged(*root);
+    StructureChanged(*root, HookDispatcher::Change::Removed);
     std::unique_ptr<SceneObject> owned = Detach(*root);
 }
 
@@ -269,8 +270,9 @@ std::unique_ptr<SceneObject> SceneAccess::Detach(SceneObject& object) {
 void SceneAccess::AttachChild(SceneObject& parent, std::unique_ptr<SceneObject> child) {
     child->parent_ = &parent;
     SetSceneOfSubtree(*child, parent.scene_);
+    SceneObject& attached = *child;
     parent.children_.push_back(std::move(child));
-    StructureChanged(parent);
+    StructureChanged(parent, AddedTree(attached));
 }
 
 void SceneAccess::AttachRoot(Scene& scene, std::unique_ptr<SceneObject> root) {
@@ -278,7 +280,7 @@ void SceneAccess::AttachRoot(Scene& scene, std::unique_ptr<SceneObject> root) {
     SetSceneOfSubtree(*root, &scene);
     SceneObject& attached = *root;
     scene.roots_.push_back(std::move(root));
-    StructureChanged(attached);
+    StructureChanged(attached, AddedTree(attached));
 }
 
 void SceneAccess::SetSceneOfSubtree(SceneObject& object, Scene* scene) {
@@ -295,9 +297,25 @@ namespace scene_detail {
 extern std::uint64_t hierarchy_changes;
 } // namespace scene_detail
 
-void SceneAccess::StructureChanged(const SceneObject& object) {
+void SceneAccess::StructureChanged(const SceneObject& object) { StructureChanged(object, HookDispatcher::Change::Moved); }
+
+void SceneAccess::StructureChanged(const SceneObject& object, HookDispatcher::Change change) {
     ++scene_detail::hierarchy_changes;
-    if (HookDispatcher* dispatcher = DispatcherOf(object)) dispatcher->StructureChanged();
+    if (HookDispatcher* dispatcher = DispatcherOf(object)) dispatcher->StructureChanged(change);
+}
+
+HookDispatcher::Change SceneAccess::AddedTree(const SceneObject& root) {
+    // Numbered before: it was in a running scene's tree and moved here.
+    if (root.order_ != kUnnumbered) return HookDispatcher::Change::Moved;
+    bool hooked = false;
+    auto visit = [&hooked](auto& self, const SceneObject& object) -> void {
+        for (std::size_t i = 1; i < object.components_.size() && !hooked; ++i)
+            if (object.components_[i]->Type().HookMask() & scene_detail::kAllPassHooks) hooked = true;
+        for (const auto& child : object.children_)
+            if (!hooked) self(self, *child);
+    };
+    visit(visit, root);
+    return hooked ? HookDispatcher::Change::AddedWithHooks : HookDispatcher::Change::AddedWithoutHooks;
 }
 
 std::unique_ptr<Scene> SceneAccess::Create(World& world, std::string name, int buildIndex, bool persistent) {

@@ -8,6 +8,7 @@
 #include "platform/math/vector3.h"
 #include "platform/scene/component.h"
 #include "platform/scene/entity.h"
+#include "platform/scene/hook_dispatcher.h"
 #include "platform/scene/references.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
@@ -58,7 +59,12 @@ struct SceneAccess {
     static void CollectSubtree(SceneObject& root, std::vector<EntityId>& out);
 
     static HookDispatcher* DispatcherOf(const SceneObject& object);
+    // A change of the object's tree (default: objects moved; see HookDispatcher::Change).
     static void StructureChanged(const SceneObject& object);
+    static void StructureChanged(const SceneObject& object, HookDispatcher::Change change);
+    // An added subtree: new objects, or ones moved from elsewhere (numbered before).
+    static HookDispatcher::Change AddedTree(const SceneObject& root);
+    static constexpr std::uint32_t kUnnumbered = 0xffffffffu;
 
     static std::unique_ptr<Scene> Create(World& world, std::string name, int buildIndex, bool persistent);
     static void SetRunning(Scene& scene, bool running);

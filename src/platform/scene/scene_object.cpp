@@ -127,7 +127,9 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
     components_.push_back(std::move(component));
     if (findable_) scene_detail::Join(attached);
     ++components_added;
-    SceneAccess::StructureChanged(*this);
+    SceneAccess::StructureChanged(*this, type.HookMask() & scene_detail::kAllPassHooks
+                                             ? HookDispatcher::Change::AddedWithHooks
+                                             : HookDispatcher::Change::AddedWithoutHooks);
     if (live_ && !IsGone() && &attached != transform_) SceneAccess::Wake(attached);
     return attached;
 }

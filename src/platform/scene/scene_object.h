@@ -117,7 +117,8 @@ private:
     bool active_in_hierarchy_ = true;
     bool live_ = false;  // the hooks have seen it active in a running scene
     bool findable_ = false;  // its components are in the per-type lists (type_lists.h)
-    std::uint32_t order_ = 0;  // pre-order number, as of the last hierarchy numbering
+    // Pre-order number, as of the last hierarchy numbering; kUnnumbered until the first.
+    std::uint32_t order_ = 0xffffffffu;
     Scene* scene_ = nullptr;
     SceneObject* parent_ = nullptr;
     Transform* transform_ = nullptr;

@@ -38,21 +38,28 @@ std::uint64_t Key(Component& component) {
     return (std::uint64_t{SceneAccess::Order(object)} << 32) | index;
 }
 
-void SortByKey(std::vector<Component*>& components) {
-    if (components.size() < 2) return;
+// False when some component's object has no number yet (one added to another world since that
+// world last numbered its objects): the order is then not one to keep.
+bool SortByKey(std::vector<Component*>& components) {
+    bool numbered = true;
+    if (components.size() < 2) return numbered;
     std::vector<std::pair<std::uint64_t, Component*>> keyed;
     keyed.reserve(components.size());
-    for (Component* component : components) keyed.emplace_back(Key(*component), component);
+    for (Component* component : components) {
+        keyed.emplace_back(Key(*component), component);
+        if ((keyed.back().first >> 32) == SceneAccess::kUnnumbered) numbered = false;
+    }
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < keyed.size(); ++i) components[i] = keyed[i].second;
+    return numbered;
 }
 
 void Sort(TypeList& list, std::uint64_t epoch) {
     if (list.sorted_epoch == epoch) return;
-    SortByKey(list.members);
+    const bool numbered = SortByKey(list.members);
     for (std::size_t i = 0; i < list.members.size(); ++i)
         SceneAccess::ListSlot(*list.members[i]) = static_cast<std::uint32_t>(i);
-    list.sorted_epoch = epoch;
+    list.sorted_epoch = numbered ? epoch : 0;
 }
 
 } // namespace
@@ -89,8 +96,9 @@ void Leave(Component& component) {
 
 void NewOrderEpoch() { ++All().epoch; }
 
-const std::vector<Component*>& Collect(TypeQuery& query, const World& world) {
-    Lists& lists = All();
+namespace {
+
+void Resolve(TypeQuery& query, Lists& lists) {
     while (query.examined < lists.used.size()) query.pending.push_back(lists.used[query.examined++]);
     // The answer for an exact type needs one of its components to cast.
     std::erase_if(query.pending, [&](std::uint32_t id) {
@@ -99,6 +107,25 @@ const std::vector<Component*>& Collect(TypeQuery& query, const World& world) {
         if (query.matches(*list.members.front())) query.matched.push_back(id);
         return true;
     });
+}
+
+} // namespace
+
+bool Sorts(TypeQuery& query) {
+    Lists& lists = All();
+    Resolve(query, lists);
+    // Members of lists sorted since the last move were all numbered by the latest numbering,
+    // so merging several such lists needs no new numbers either.
+    for (std::uint32_t id : query.matched) {
+        const TypeList& list = lists.by_type[id];
+        if (!list.members.empty() && list.sorted_epoch != lists.epoch) return true;
+    }
+    return false;
+}
+
+const std::vector<Component*>& Collect(TypeQuery& query, const World& world) {
+    Lists& lists = All();
+    Resolve(query, lists);
 
     lists.found.clear();
     int listsRead = 0;

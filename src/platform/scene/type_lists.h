@@ -5,8 +5,9 @@
 // types that are a T, so it costs what it finds, not the size of the scenes.
 //
 // Lists are unordered between lookups; a lookup sorts the lists it reads into hierarchy order
-// when they changed or the hierarchy did (the hook dispatcher numbers objects in pre-order when
-// it rebuilds its order, and calls NewOrderEpoch()). One set of lists serves every world; a
+// when they changed or objects moved (the hook dispatcher numbers objects in pre-order when it
+// rebuilds its order, and calls NewOrderEpoch() after a move: objects added or removed leave
+// the others in order, so a sorted list stays sorted). One set of lists serves every world; a
 // lookup keeps only its own world's components.
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +41,10 @@ void Leave(Component& component);
 
 // Called whenever some world renumbers its objects: every list is to be sorted again.
 void NewOrderEpoch();
+
+// Whether the next Collect of the query sorts a list it reads (one that changed, or any after
+// objects moved), which needs every object numbered.
+bool Sorts(TypeQuery& query);
 
 // The listed components of world that are a T, in hierarchy order. The vector is reused by the
 // next call: read it before calling again.

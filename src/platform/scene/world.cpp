@@ -49,7 +49,7 @@ World::~World() {
 }
 
 const std::vector<Component*>& World::Found(scene_detail::TypeQuery& query) const {
-    hooks_.RefreshOrder();
+    hooks_.RefreshOrder(scene_detail::Sorts(query));
     return scene_detail::Collect(query, *this);
 }
 

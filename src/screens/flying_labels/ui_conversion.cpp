@@ -11,11 +11,7 @@
 namespace Corvane {
 
 platform::CameraComponent* VisibleMainCamera(const platform::World& aWorld) {
-    platform::CameraComponent* best = nullptr;
-    for (platform::SceneObject* object : aWorld.FindAllWithTag(platform::CameraComponent::kMainCameraTag))
-        for (platform::CameraComponent* camera : object->GetAll<platform::CameraComponent>())
-            if (camera->IsActiveAndEnabled() && (!best || camera->depth > best->depth)) best = camera;
-    return best;
+    return platform::CameraComponent::Main(aWorld);
 }
 
 platform::Vector3 WorldToUi(platform::Vector3 aWorldPosition) {

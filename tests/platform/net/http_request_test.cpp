@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/net/curl_library.h"
 #include "platform/net/http_request.h"
 #include "support/https_test_server.h"
 
@@ -80,6 +81,20 @@ TEST(HttpRequest, ARequestDroppedWhileRunningLeavesAtOnce) {
     auto request = std::make_unique<HttpRequest>(server.BaseAddress() + "/", Trusting(server));
     for (int i = 0; i < 50; ++i) EXPECT_FALSE(request->Poll());
     request.reset();
+}
+
+TEST(HttpRequest, TheLibraryIsHeldWhileRequestsRunAndLoadsAgainForTheNext) {
+    HttpsTestServer server([](const auto&) { return HttpsTestServer::Reply(200, "ok"); });
+    for (int round = 0; round < 2; ++round) {
+        auto first = std::make_unique<HttpRequest>(server.BaseAddress() + "/1", Trusting(server));
+        HttpRequest second(server.BaseAddress() + "/2", Trusting(server));
+        EXPECT_TRUE(platform::net::CurlLibrary::Loaded()) << round;
+        EXPECT_EQ(RunToEnd(*first).body, "ok") << round;
+        first.reset();
+        EXPECT_TRUE(platform::net::CurlLibrary::Loaded()) << "the second still runs, round " << round;
+        EXPECT_EQ(RunToEnd(second).body, "ok") << round;
+        EXPECT_FALSE(platform::net::CurlLibrary::Loaded()) << "let go once the last one ended, round " << round;
+    }
 }
 
 TEST(UrlEscape, OnlyUnreservedCharactersStay) {

@@ -107,5 +107,24 @@ TEST_F(QueryTest, QueriesSeeBodiesWhereTheLastStepLeftThem) {
     EXPECT_EQ(hit->collider, ball.collider);
 }
 
+// Colliders without a body of their own are not refreshed with the bodies before a query: each
+// must be found where it was last placed, by a step or by a move of its own.
+TEST_F(QueryTest, QueriesSeeCollidersWithoutABodyWhereTheyWereLastPlaced) {
+    world.SetGravity({});
+    const Ball ball = MakeBall({0, 3, 0});
+    const ColliderId carried = Trigger({0.2f, 0.2f, 0.2f}, {0, 3, 0});
+    world.Attach(carried, ball.body, {{0, 0, 0.5f}, {}});
+    world.SetVelocity(ball.body, {0, 0, 10});
+    Steps(10);
+    const auto onBall = world.RaycastAll({0, 10, 2.5f}, {0, -1, 0}, 20.0f);
+    ASSERT_FALSE(onBall.empty());
+    EXPECT_EQ(onBall.front().collider, carried) << "the trigger goes with its body";
+    world.SetColliderPose(near, {{2, 0, 7}, {}});
+    const auto moved = world.Raycast({2, 10, 7}, {0, -1, 0}, 20.0f);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->collider, near) << "moved without a step";
+    EXPECT_FALSE(world.Raycast({2, 10, 0}, {0, -1, 0}, 20.0f).has_value()) << "gone from where it was";
+}
+
 } // namespace
 } // namespace platform::physics::testing

@@ -109,6 +109,63 @@ TEST_F(SceneQueries, SceneWideLookupsFollowChangesBetweenCalls) {
     EXPECT_THAT(Labels(std::vector<Recorder*>{world.FindFirst<SpecialRecorder>()}), ElementsAre("r2"));
 }
 
+// Objects without hooks come and go without renumbering the hierarchy; lookups of them and of
+// the others must still come in pre-order, and hooked components added among them run in it.
+TEST_F(SceneQueries, LookupsAndPassesStayInPreOrderAsObjectsWithoutHooksComeMoveAndGo) {
+    SceneObject& a = root.Child(0);
+    SceneObject& b = *root.FindChild("B");
+    auto counter = [](SceneObject& parent, const char* name, int count) -> SceneObject& {
+        SceneObject& made = parent.CreateChild(name);
+        made.Add<PingCounter>().count = count;
+        return made;
+    };
+    auto counts = [&] {
+        std::vector<int> found;
+        for (const PingCounter* c : world.FindAll<PingCounter>()) found.push_back(c->count);
+        return found;
+    };
+    SceneObject* p2 = nullptr;
+    const std::vector<std::pair<std::function<void()>, std::vector<int>>> steps = {
+        {[&] { counter(b, "P3", 3); }, {3}},
+        {[&] { counter(a, "P1", 1); }, {1, 3}},
+        {[&] { p2 = &counter(a, "P2", 2); counter(root, "P4", 4); }, {1, 2, 3, 4}},
+        {[&] { p2->SetParent(&b); }, {1, 3, 2, 4}},
+        {[&] { root.FindChild("P4")->DestroyImmediate(); counter(*p2, "P5", 5); }, {1, 3, 2, 5}},
+        {[&] { a.FindChild("P1")->Destroy(); world.RunFrame(); }, {3, 2, 5}},
+        {[&] { counter(a, "P0", 0); }, {0, 3, 2, 5}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].first();
+        EXPECT_THAT(counts(), ::testing::ElementsAreArray(steps[i].second)) << "step " << i;
+        EXPECT_THAT(Labels(world.FindAll<Recorder>()), ElementsAre("r", "a1", "a2", "b")) << "step " << i;
+    }
+    // A hooked component under objects added without hooks runs in pre-order with the others.
+    p2->Add<Recorder>("p2");
+    a.FindChild("P0")->Add<Recorder>("p0");
+    EXPECT_THAT(Labels(world.FindAll<Recorder>()), ElementsAre("r", "a1", "a2", "p0", "b", "p2"));
+    Events().clear();
+    world.RunFrame();
+    std::vector<std::string> frames;
+    for (const std::string& event : Events())
+        if (event.ends_with(".frame")) frames.push_back(event.substr(0, event.find('.')));
+    EXPECT_THAT(frames, ElementsAre("r", "a1", "a2", "p0", "b", "p2"));
+}
+
+// The per-type lists serve every world: a lookup in one world must not leave a list looking
+// sorted while another world's new objects in it have no numbers yet.
+TEST_F(SceneQueries, ALookupInAnotherWorldLeavesThisWorldsNewObjectsToBeOrdered) {
+    SceneObject& a = root.Child(0);
+    root.CreateChild("P2").Add<PingCounter>().count = 2;
+    ASSERT_EQ(world.FindAll<PingCounter>().size(), 1u);
+    a.CreateChild("P1").Add<PingCounter>().count = 1;  // before P2 in pre-order, listed after it
+    World other;
+    other.Scenes().CreateScene("Other").CreateObject("Q").Add<PingCounter>().count = 9;
+    EXPECT_EQ(other.FindAll<PingCounter>().size(), 1u);
+    std::vector<int> found;
+    for (const PingCounter* c : world.FindAll<PingCounter>()) found.push_back(c->count);
+    EXPECT_THAT(found, ElementsAre(1, 2));
+}
+
 TEST_F(SceneQueries, CreationHooksOfALoadingSceneFindObjectsNotWokenYet) {
     std::vector<std::string> seen;
     world.Scenes().Catalog().Add({"Other", 2, [&](Scene& other) {

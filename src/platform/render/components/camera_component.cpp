@@ -9,11 +9,12 @@ namespace platform {
 
 // With several tagged cameras (the boot scene's under a level's), the one drawn last is the
 // one the player sees, so it is the one taps and moves must use; ties go to the first found.
+// Asked several times a frame: the cameras' own list is read, not every object of the scenes.
 CameraComponent* CameraComponent::Main(const World& world) {
     CameraComponent* main = nullptr;
-    for (SceneObject* object : world.FindAllWithTag(kMainCameraTag))
-        for (CameraComponent* camera : object->GetAll<CameraComponent>())
-            if (camera->IsActiveAndEnabled() && (!main || camera->depth > main->depth)) main = camera;
+    for (CameraComponent* camera : world.FindAll<CameraComponent>())
+        if (camera->Object().CompareTag(kMainCameraTag) && camera->IsActiveAndEnabled() && (!main || camera->depth > main->depth))
+            main = camera;
     return main;
 }
 
