@@ -31,7 +31,8 @@ void DrawPivot::OnFirstFrame() {
 }
 
 void DrawPivot::OnLineCreated() {
-    if (_taken) return;
+    // A lever taken back (the clear button) frees the pin for the next stroke.
+    if (_lever.Get()) return;
     const Location* own = Object().FindInParents<Location>(true);
     const auto* locations = ManagerControllers::GetController<LocationsController>();
     if (own && locations && locations->CurLocation() != own) return;
@@ -50,7 +51,6 @@ void DrawPivot::OnLineCreated() {
         if (PlaneDistance(point->Body.Get()->Position(), pin) <= Reach) near = true;
     }
     if (!near || !stroke) return;
-    _taken = true;
     platform::RigidBody& body = stroke->Add<platform::RigidBody>();
     body.SetMass(MassPerSegment * static_cast<float>(segments));
     body.SetConstraints(platform::physics::FreezePositionZ | platform::physics::FreezeRotationX |

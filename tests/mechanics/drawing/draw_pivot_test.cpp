@@ -58,5 +58,16 @@ TEST_F(Levers, StrokesPastThePinStayStaticAndOnlyOneHangsOnIt) {
     EXPECT_NEAR(missed.y, 1.5f, 0.01f);
 }
 
+TEST_F(Levers, ALeverTakenBackFreesThePin) {
+    Stroke(-1.0f, 3.0f, 0.0f);
+    ASSERT_NE(pivot->Lever(), nullptr);
+    parents->ClearLastDraw();
+    Seconds(1.0);
+    EXPECT_EQ(pivot->Lever(), nullptr);
+    Stroke(-3.0f, 1.0f, 0.0f);
+    ASSERT_NE(pivot->Lever(), nullptr);
+    EXPECT_EQ(&pivot->Lever()->Object(), StrokeObject());
+}
+
 } // namespace
 } // namespace drawing_test
