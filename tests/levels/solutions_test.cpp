@@ -1,7 +1,6 @@
 // Every shipped level is won by its solution, from its start and resumed at any location, and
 // none ends by itself when left alone. All go through `corvane --headless --autoplay`, the path
 // a player's build and CI take.
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -10,42 +9,17 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
+#include "levels/game_run.h"
 #include "platform/storage/temp_folder.h"
 #include "support/shipped_assets.h"
 
 namespace {
 
-struct GameOutput {
-    int exitCode = -1;
-    std::string output;
-};
-
-GameOutput RunGame(const std::filesystem::path& assets, const std::string& arguments) {
-    const std::string command =
-        "CORVANE_ASSETS='" + assets.string() + "' '" CORVANE_GAME_BINARY "' --headless " + arguments + " 2>&1";
-    GameOutput run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::vector<std::string> ShippedLevels() {
-    std::ifstream in(test_support::ShippedAssets() / "Corvane" / "LevelsPreset.json");
-    const nlohmann::json preset = nlohmann::json::parse(in);
-    std::vector<std::string> names;
-    for (const auto& level : preset.at("levels")) names.push_back(level.at("sceneName"));
-    return names;
-}
-
-std::string LevelLine(int index, const std::string& scene) {
-    return "autoplay: level " + std::to_string(index) + " " + scene + " ";
-}
+using levels_test::GameOutput;
+using levels_test::LevelLine;
+using levels_test::RunGame;
+using levels_test::ShippedLevels;
 
 // A level resumed where a miss leaves it: level index, scene, location (1 or more).
 struct Resume {

@@ -5,6 +5,7 @@
 #include "mechanics/drawing/draw_controller.h"
 #include "mechanics/drawing/draw_hint.h"
 #include "mechanics/drawing/draw_parent_controller.h"
+#include "mechanics/drawing/draw_pivot.h"
 #include "mechanics/drawing/draw_plane.h"
 #include "mechanics/drawing/draw_point.h"
 #include "mechanics/drawing/draw_release.h"
@@ -56,6 +57,14 @@ void CheckDrawController(const platform::Component& component, const std::string
         issues.Add(boardAt, "the board's layer " + std::to_string(board->Object().Layer()) + " is not in layerMaskDrawArea");
 }
 
+// A pin that reaches nothing, or a lever without weight, would never turn.
+void CheckDrawPivot(const platform::Component& component, const std::string& path, platform::IssueList& issues) {
+    const auto& pivot = static_cast<const DrawPivot&>(component);
+    if (!(pivot.Reach > 0.0f)) issues.Add(platform::JsonPathKey(path, "Reach"), "expected a distance above 0");
+    if (!(pivot.MassPerSegment > 0.0f))
+        issues.Add(platform::JsonPathKey(path, "MassPerSegment"), "expected a mass above 0");
+}
+
 } // namespace
 
 void RegisterDrawingTypes() {
@@ -92,6 +101,10 @@ void RegisterDrawingTypes() {
             .Field("Push", &DrawRelease::Push)
             .Field("FailBelowScreen", &DrawRelease::FailBelowScreen)
             .Method("Release", &DrawRelease::Release);
+        types.AddComponentType<DrawPivot>("DrawPivot")
+            .Field("Reach", &DrawPivot::Reach)
+            .Field("MassPerSegment", &DrawPivot::MassPerSegment);
+        platform::AddComponentValueCheck(typeid(DrawPivot), CheckDrawPivot);
         return true;
     }();
     (void)registered;

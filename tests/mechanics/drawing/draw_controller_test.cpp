@@ -2,6 +2,7 @@
 // press, hold and release, the events, and what deactivation and haptics do.
 #include <cmath>
 
+#include "level/locations/locations_controller.h"
 #include "mechanics/drawing/drawing_fixture.h"
 #include "mechanics/drawing/non_draw_area.h"
 #include "platform/haptics/haptics.h"
@@ -239,6 +240,41 @@ TEST_F(Drawing, ABallRollsDownADrawnSlope) {
     EXPECT_GT(at.x, 0.0f);
     EXPECT_LT(at.y, 1.0f);
     EXPECT_GT(at.y, -6.0f);
+}
+
+// A board under a location takes strokes only while the camera stands there: at another
+// location (a catapult's, where presses shoot) a press lays nothing.
+TEST_F(Drawing, ABoardUnderALocationTakesStrokesOnlyThere) {
+    draw->Deactivate();  // the fixture's board is live everywhere
+    platform::SceneObject& level = Make("Level2");
+    platform::SceneObject& here = Make("Location0", &level);
+    Corvane::Location& drawn = here.Add<Corvane::Location>();
+    platform::SceneObject& board2 = Make("Board", &here);
+    board2.SetLayer(kBoardLayer);
+    auto& collider = board2.Add<platform::BoxCollider>();
+    collider.isTrigger = true;
+    collider.SetSize({40, 40, 0.02f});
+    board2.Add<Corvane::DrawPlane>();
+    Corvane::Location& shooting = Make("Location1", &level, {12, 0, 0}).Add<Corvane::Location>();
+    auto& locations2 = Make("Locations", &level).Add<Corvane::LocationsController>();
+    auto& local = Make("Draw", &level).Add<Corvane::DrawController>();
+    local.layerMaskDrawArea = platform::LayerMask::Of({kBoardLayer});
+    local.layerMaskNonDraw = platform::LayerMask::Of({kNonDrawLayer});
+    local.DrawingBoard = &board2.GetTransform();
+    local.DrawPointBoxPrefab = Template("prefabs/drawing/InkSegment");
+    local.DrawPointCirclePrefab = Template("prefabs/drawing/InkStart");
+    level.Add<Corvane::ManagerControllers>();
+    Frames(1);
+
+    locations2.EventLocationReached.Raise(&shooting);
+    Stroke(-2.0f, 2.0f, 0.0f);
+    EXPECT_TRUE(local.DrawPointsList.empty());
+    EXPECT_FALSE(local.IsActive);
+    locations2.EventLocationReached.Raise(&drawn);
+    Stroke(-2.0f, 2.0f, 0.0f);
+    EXPECT_FALSE(local.DrawPointsList.empty());
+    locations2.EventLocationReached.Raise(&shooting);
+    EXPECT_FALSE(board2.ActiveSelf());
 }
 
 } // namespace

@@ -61,4 +61,27 @@ TEST_F(DrawDataTest, AKitThatCannotLayAStrokeIsADataFileError) {
     EXPECT_NE(resources.Load<platform::Prefab>("T/Good"), nullptr);
 }
 
+TEST_F(DrawDataTest, ALeverPinThatCannotTakeOrTurnAStrokeIsADataFileError) {
+    struct Case {
+        const char* fields;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"("Reach": 0)", "/prefab/components/0/Reach: expected a distance above 0"},
+        {R"("MassPerSegment": -1)", "/prefab/components/0/MassPerSegment: expected a mass above 0"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string path = "T/Pin" + std::to_string(n++);
+        assets.Write(path + ".json", std::string(R"({"format": 1, "prefab": {"id": 1, "name": "Pin", "components": [{"type": "DrawPivot", )") +
+                                         c.fields + "}]}}");
+        platform::console::LogCapture log;
+        EXPECT_EQ(resources.Load<platform::Prefab>(path), nullptr) << path;
+        EXPECT_THAT(log.Messages(platform::LogKind::Error), testing::Contains(testing::HasSubstr("assets/" + path + ".json: " + c.error)))
+            << path;
+    }
+    assets.Write("T/GoodPin.json", R"({"format": 1, "prefab": {"id": 1, "name": "Pin", "components": [{"type": "DrawPivot"}]}})");
+    EXPECT_NE(resources.Load<platform::Prefab>("T/GoodPin"), nullptr);
+}
+
 } // namespace
