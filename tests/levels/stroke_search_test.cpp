@@ -1,10 +1,14 @@
-// The finder's strokes: the finger's pace along the polyline, and a written solution read back
-// as the polylines it was written from.
+// The finder's strokes: the finger's pace along the polyline, a written solution read back as
+// the polylines it was written from, and a path level's strokes pressed on the ragdoll's hook.
+#include <array>
 #include <cmath>
+#include <fstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/storage/temp_folder.h"
+#include "path_hooks.h"
 #include "stroke_search.h"
 #include "trial_runner.h"
 
@@ -57,6 +61,49 @@ TEST(StrokeSearch, RandomStrokesRepeatForASeedAndStayOnTheBoard) {
             EXPECT_EQ(first.points[p].x, second.points[p].x);
             EXPECT_LE(std::fabs(first.points[p].x), finder::kBoardHalfWidth);
             EXPECT_LE(std::fabs(first.points[p].y), finder::kBoardHalfHeight);
+        }
+    }
+}
+
+// A level file with one location per (camera, ragdoll) pair, on the given kit.
+void WriteLevel(const std::filesystem::path& file, const char* kit,
+                const std::vector<std::pair<std::array<float, 2>, std::array<float, 2>>>& locations) {
+    nlohmann::json children = nlohmann::json::array({{{"prefab", kit}}});
+    for (const auto& [camera, ragdoll] : locations)
+        children.push_back({{"components", {{{"type", "Location"}}}},
+                            {"children",
+                             {{{"position", {camera[0], camera[1], -16}}, {"components", {{{"type", "CameraPosition"}}}}},
+                              {{"position", {ragdoll[0], ragdoll[1], 0}}, {"components", {{{"type", "RagrollPosition"}}}}}}}});
+    std::ofstream(file) << nlohmann::json{{"format", 1}, {"objects", {{{"name", "Level"}, {"children", children}}}}};
+}
+
+TEST(StrokeSearch, APathLevelsStrokesArePressedOnTheHookAsEachLocationsCameraSeesIt) {
+    storage_test::TempFolder folder;
+    const auto path = folder.Path() / "Path.json";
+    WriteLevel(path, finder::kPathKit, {{{0, 0}, {-2.0f, 5.0f}}, {{8, -12}, {11.0f, -7.5f}}});
+    const auto hooks = finder::PathHooks(path);
+    ASSERT_EQ(hooks.size(), 2u);
+    ASSERT_TRUE(hooks[0] && hooks[1]);
+    EXPECT_FLOAT_EQ(hooks[0]->x, -2.0f);
+    EXPECT_FLOAT_EQ(hooks[1]->x, 3.0f) << "the second stage is seen from its own camera";
+    EXPECT_FLOAT_EQ(hooks[1]->y, 4.5f);
+
+    const auto board = folder.Path() / "Board.json";
+    WriteLevel(board, "levels/parts/DrawKit", {{{0, 0}, {-2.0f, 5.0f}}});
+    const auto none = finder::PathHooks(board);
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_FALSE(none[0]) << "a drawing board takes strokes anywhere";
+
+    std::mt19937 random(16);
+    for (int i = 0; i < 50; ++i) {
+        const finder::Stroke stroke = finder::RandomPathStroke(random, 30, *hooks[1]);
+        ASSERT_GE(stroke.points.size(), 2u);
+        EXPECT_LE(stroke.points.size(), 4u);
+        EXPECT_EQ(stroke.points.front().x, hooks[1]->x);
+        EXPECT_EQ(stroke.points.front().y, hooks[1]->y);
+        for (const finder::BoardPoint& p : stroke.points) {
+            EXPECT_LE(std::fabs(p.x), finder::kBoardHalfWidth);
+            EXPECT_LE(std::fabs(p.y), finder::kBoardHalfHeight);
         }
     }
 }

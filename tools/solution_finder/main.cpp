@@ -15,7 +15,8 @@
 // random strokes (one in each drawing location) win the level: its difficulty. A bubble level
 // on the drawing kit is such a level; where its location has fans too and no stroke alone takes
 // it, fan taps are swept after the written stroke. Every bubble solution is played once more
-// after the levels before it, as the suite plays them in one process.
+// after the levels before it, as the suite plays them in one process. A path level's strokes,
+// random ones included, start on the ragdoll's hook, as a player's do.
 // Rerun it whenever the physics or a level changes.
 #include <algorithm>
 #include <atomic>
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -34,6 +36,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fan_search.h"
+#include "path_hooks.h"
 #include "stroke_search.h"
 #include "tap_search.h"
 #include "trial_runner.h"
@@ -45,6 +48,7 @@ struct Level {
     std::string scene;
     std::vector<bool> drawn;  // per location: played by a stroke on a board
     bool tubes = false;       // a bubble level
+    std::vector<std::optional<finder::BoardPoint>> hooks;  // per location of a path level: where its stroke starts
 };
 
 // A location's tap may come half a second after the location is ready (the core hangs at the
@@ -70,13 +74,14 @@ bool HoldsPrefab(const nlohmann::json& object, const std::string& prefab) {
     return false;
 }
 
-// Which locations are drawn: all of a level built on the drawing kit, else those holding a board.
+// Which locations are drawn: all of a level built on the drawing or the path kit, else those
+// holding a board.
 std::vector<bool> DrawnLocations(const std::filesystem::path& assets, const std::string& scene) {
     std::ifstream in(assets / "levels" / (scene + ".json"));
     std::vector<bool> drawn;
     if (!in) return drawn;
     const nlohmann::json root = nlohmann::json::parse(in).at("objects").at(0);
-    const bool kit = HoldsPrefab(root, "levels/parts/DrawKit");
+    const bool kit = HoldsPrefab(root, "levels/parts/DrawKit") || HoldsPrefab(root, finder::kPathKit);
     for (const auto& child : root.value("children", nlohmann::json::array()))
         for (const auto& component : child.value("components", nlohmann::json::array()))
             if (component.at("type") == "Location") drawn.push_back(kit || HoldsPrefab(child, "prefabs/drawing/DrawingBoard"));
@@ -97,7 +102,8 @@ std::vector<Level> ReadLevels(const std::filesystem::path& assets) {
     std::vector<Level> levels;
     for (const auto& item : preset.at("levels")) {
         const std::string scene = item.at("sceneName");
-        levels.push_back({static_cast<int>(levels.size()), scene, DrawnLocations(assets, scene), HoldsTubes(assets, scene)});
+        levels.push_back({static_cast<int>(levels.size()), scene, DrawnLocations(assets, scene), HoldsTubes(assets, scene),
+                          finder::PathHooks(assets / "levels" / (scene + ".json"))});
     }
     return levels;
 }
@@ -155,6 +161,13 @@ finder::Grade GradeStroke(const finder::TrialRunner& runner, const Level& level,
     return grade;
 }
 
+// A path location's strokes start on the ragdoll's hook; a board takes them anywhere.
+finder::Stroke RandomStrokeFor(const Level& level, int location, std::mt19937& random) {
+    if (location < static_cast<int>(level.hooks.size()) && level.hooks[location])
+        return finder::RandomPathStroke(random, kPress, *level.hooks[location]);
+    return finder::RandomStroke(random, kPress);
+}
+
 struct PickedStroke {
     finder::Stroke stroke;
     finder::Grade grade = finder::Grade::Lost;
@@ -172,10 +185,10 @@ std::optional<PickedStroke> SearchStroke(const std::vector<std::unique_ptr<finde
     for (int tried = 0; tried < kMaxStrokes && static_cast<int>(working.size()) < kWantedStrokes; tried += kStrokeBatch) {
         std::vector<PickedStroke> batch(kStrokeBatch);
         for (std::size_t i = 0; i < batch.size(); ++i)
-            batch[i].stroke = !written ? finder::RandomStroke(random, kPress)
+            batch[i].stroke = !written ? RandomStrokeFor(level, location, random)
                               : tried == 0 && i == 0 ? *written
                               : tried == 0 ? finder::Nudged(*written, random, kNudge)
-                                           : finder::RandomStroke(random, kPress);
+                                           : RandomStrokeFor(level, location, random);
         OnRunners(runners, batch.size(), [&](const finder::TrialRunner& r, std::size_t i) {
             batch[i].grade = GradeStroke(r, level, fixed, batch[i].stroke);
         });
@@ -197,9 +210,9 @@ std::optional<PickedStroke> SearchStroke(const std::vector<std::unique_ptr<finde
     });
 }
 
-// How many of 200 seeded random strokes (one in each drawing location, the solution's taps
-// elsewhere; where a drawing location has fans, one to three random fan taps as well) win the
-// level, played from its start.
+// How many of 200 seeded random strokes (one in each drawing location, from the hook in a path
+// location, the solution's taps elsewhere; where a drawing location has fans, one to three random
+// fan taps as well) win the level, played from its start.
 void PrintDifficulty(const std::vector<std::unique_ptr<finder::TrialRunner>>& runners, const Level& level,
                      const finder::Plays& solution, const std::vector<std::vector<finder::ScreenPoint>>& buttons) {
     std::mt19937 random(16);
@@ -207,7 +220,7 @@ void PrintDifficulty(const std::vector<std::unique_ptr<finder::TrialRunner>>& ru
     for (auto& trial : trials)
         for (std::size_t location = 0; location < trial.size(); ++location)
             if (location < level.drawn.size() && level.drawn[location]) {
-                trial[location] = {finder::RandomStroke(random, kPress), {}};
+                trial[location] = {RandomStrokeFor(level, static_cast<int>(location), random), {}};
                 if (location < buttons.size()) trial[location].taps = finder::RandomFanTaps(random, buttons[location], kPress);
             }
     std::atomic<int> wins{0};

@@ -111,6 +111,18 @@ Stroke RandomStroke(std::mt19937& random, long press) {
     return stroke;
 }
 
+Stroke RandomPathStroke(std::mt19937& random, long press, BoardPoint hook) {
+    std::uniform_int_distribution<int> count(1, 3);
+    std::uniform_real_distribution<float> x(-kBoardHalfWidth, kBoardHalfWidth);
+    std::uniform_real_distribution<float> y(-kBoardHalfHeight, kBoardHalfHeight);
+    Stroke stroke{press, {hook}};
+    for (int i = count(random); i > 0; --i) {
+        const float px = x(random);
+        stroke.points.push_back({px, y(random)});
+    }
+    return stroke;
+}
+
 Stroke Nudged(const Stroke& stroke, std::mt19937& random, float metres) {
     std::uniform_real_distribution<float> offset(-metres, metres);
     Stroke nudged = stroke;

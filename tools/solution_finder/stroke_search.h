@@ -39,6 +39,9 @@ platform::Vector2 BoardToPixel(BoardPoint point);
 std::vector<PointerFrame> StrokeFrames(const Stroke& stroke);
 // Two to four points anywhere on the board.
 Stroke RandomStroke(std::mt19937& random, long press);
+// A path as a player draws one: pressed on the ragdoll's hook, then one to three points
+// anywhere on the board.
+Stroke RandomPathStroke(std::mt19937& random, long press, BoardPoint hook);
 // Every point moved by up to `metres` each way, kept on the board.
 Stroke Nudged(const Stroke& stroke, std::mt19937& random, float metres);
 std::string Describe(const Stroke& stroke);

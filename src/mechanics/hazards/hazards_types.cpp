@@ -8,6 +8,7 @@
 #include "mechanics/hazards/glass_impuls_exception.h"
 #include "mechanics/hazards/glass_objects.h"
 #include "mechanics/hazards/gold_key.h"
+#include "mechanics/hazards/key_taken_calls.h"
 #include "mechanics/hazards/spikes.h"
 #include "mechanics/triggers/trigger_volumes.h"
 #include "platform/audio/components/audio_source_component.h"
@@ -72,6 +73,9 @@ void RegisterHazardsTypes() {
             .Method("Activate", &GoldKey::Activate)
             .Method("Deactivate", &GoldKey::Deactivate)
             .Method("FlyTo", &GoldKey::FlyTo);
+        types.AddComponentType<KeyTakenCalls>("KeyTakenCalls")
+            .Field("GoldKey", &KeyTakenCalls::GoldKey)
+            .Field("OnGetKey", &KeyTakenCalls::OnGetKey);
         types.AddComponentType<BarrierByRotate>("BarrierByRotate")
             .Field("RotatedObject", &BarrierByRotate::RotatedObject)
             .Field("koeffSpeed", &BarrierByRotate::koeffSpeed)

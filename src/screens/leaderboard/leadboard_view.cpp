@@ -48,10 +48,17 @@ void LeadboardView::Hide() {
     if (_isHasHandlers)
         if (UIButtonTrigger* next = btnNext.Get()) next->EventClick.Remove(_next);
     _isHasHandlers = false;
+    // Gone once faded: a board left active keeps its list's touch area over the next level's
+    // screen, and that level never gets a tap.
+    const auto gone = [self = platform::Handle<LeadboardView>(this)] {
+        if (LeadboardView* view = self.Get()) view->SetActive(false);
+    };
     if (platform::Sprite* dark = fade.Get()) {
         _tweenAlpha.Kill();
         _tweenAlpha = DoAlpha(*dark, 0.0f, 0.25f);
-        _tweenAlpha.SetEase(platform::Ease::InSine).SetDelay(0.25f);
+        _tweenAlpha.SetEase(platform::Ease::InSine).SetDelay(0.25f).OnComplete(gone);
+    } else {
+        gone();
     }
     if (platform::Widget* box = popup.Get()) {
         _tweenPopupAlpha.Kill();

@@ -5,9 +5,12 @@
 #include "level/locations/locations_fixture.h"
 #include "level/cores/cores_generator.h"
 #include "level/shooting/shoot_controller.h"
+#include "mechanics/paths/draw_way_controller.h"
+#include "platform/anim/animator.h"
 #include "level/tutorials/core_kind_hint.h"
 #include "level/tutorials/delay_image_activate.h"
 #include "level/tutorials/fan_tutorial.h"
+#include "level/tutorials/hint.h"
 #include "level/tutorials/tutorial_step.h"
 #include "platform/data/prefab.h"
 #include "platform/data/resources.h"
@@ -273,6 +276,83 @@ TEST_F(CoreHintTest, GoesAtOnceWhenTheLevelEndsOrATransitionBegins) {
     TransitionController::EventStartTransition().Raise();
     Seconds(second.ShowDelay + 0.1);
     EXPECT_FALSE(content.ActiveSelf()) << "a transition began before it came";
+}
+
+// The drawing hint of the first path levels: still until its location is entered, then the
+// hand moves and the text follows a second later, until the player starts a path.
+struct DrawHintCase {
+    const char* name;
+    int displayed;
+    bool shows;
+};
+
+class DrawHintTest : public LocationsLevel {
+protected:
+    DrawHintTest() { RegisterGameTypes(); }
+
+    Hint& AddHint(int aDisplayed) {
+        SaveBox box = SaveBoxLoader::Load();
+        box.displayLevelIndex = aDisplayed;
+        SaveBoxLoader::Write(box);
+        path = &Make("PathDrawing", root).Add<DrawWayController>();
+        platform::SceneObject& object = Make("Hint", root);
+        object.SetActive(false);  // its fields set before it comes to life, as a level loads it
+        animator = &Make("Finger", &object).Add<platform::Animator>();
+        text = &Make("Text", &object);
+        Hint& hint = object.Add<Hint>();
+        hint.Animator = animator;
+        hint.Text = text;
+        object.SetActive(true);
+        root->Add<ManagerControllers>();
+        Frames(1);
+        return hint;
+    }
+
+    DrawWayController* path = nullptr;
+    platform::Animator* animator = nullptr;
+    platform::SceneObject* text = nullptr;
+};
+
+class DrawHintCases : public DrawHintTest, public ::testing::WithParamInterface<DrawHintCase> {};
+
+TEST_P(DrawHintCases, WaitsForItsLocationThenShowsUntilDrawingStarts) {
+    const DrawHintCase& c = GetParam();
+    Hint& hint = AddHint(c.displayed);
+    Seconds(2.0);
+    EXPECT_EQ(animator->speed, 0.0f) << "its location was not entered yet";
+    EXPECT_FALSE(text->ActiveSelf());
+    ASSERT_TRUE(hint.Object().ActiveSelf());
+
+    hint.Activate();
+    if (!c.shows) {
+        EXPECT_FALSE(hint.Object().ActiveSelf()) << "past the first levels it hides at once";
+        return;
+    }
+    Frames(1);
+    EXPECT_EQ(animator->speed, 1.0f);
+    Seconds(0.9);
+    EXPECT_FALSE(text->ActiveSelf()) << "the text comes a second after the hand";
+    Seconds(0.15);
+    EXPECT_TRUE(text->ActiveSelf());
+
+    path->EventStartDraw.Raise();
+    EXPECT_FALSE(hint.Object().ActiveSelf());
+    EXPECT_TRUE(path->EventStartDraw.Empty()) << "it stops listening once gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DrawHintCases,
+                         ::testing::Values(DrawHintCase{"FirstLevel", 0, true}, DrawHintCase{"ThirdLevel", 2, true},
+                                           DrawHintCase{"FourthLevel", 3, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DrawHintTest, APathStartedBeforeTheTextIsDueLeavesNoTextBehind) {
+    Hint& hint = AddHint(0);
+    hint.Activate();
+    Seconds(0.5);
+    path->EventStartDraw.Raise();
+    Seconds(1.0);
+    EXPECT_FALSE(text->ActiveSelf());
+    EXPECT_FALSE(hint.Object().ActiveSelf());
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "level/active/manager_controllers.h"
+#include "level/characters/part_ragdoll.h"
+#include "mechanics/hazards/gold_key.h"
 #include "level/outcome/level_fail_controller.h"
 #include "level/outcome/level_win_controller.h"
 #include "mechanics/ropes/pendulum.h"
@@ -17,6 +19,7 @@
 #include "mechanics/triggers/trigger_volumes.h"
 #include "mechanics/triggers/fail_object.h"
 #include "mechanics/triggers/scene_markers.h"
+#include "platform/data/data_files.h"
 #include "platform/data/object_ids.h"
 #include "platform/data/resources.h"
 #include "platform/log/capture.h"
@@ -26,6 +29,7 @@
 #include "platform/storage/storage.h"
 #include "game/game_types.h"
 #include "support/shipped_assets.h"
+#include "support/temp_assets.h"
 
 namespace Corvane {
 namespace {
@@ -266,6 +270,42 @@ TEST_F(RopeLevel, APortOpensWhenToldSwingsAndSettlesInItsTrigger) {
         EXPECT_FALSE(trigger._isActive);
         flap.Destroy();
         volume.Destroy();
+        world.RunFrames(1);
+    }
+}
+
+// A level opens its port through an authored call on the key; the key's pickup alone leaves
+// it locked, so a level without that call keeps its port shut.
+TEST_F(RopeLevel, AKeysAuthoredCallOpensThePortTheKeyAloneDoesNot) {
+    for (bool withCall : {true, false}) {
+        SCOPED_TRACE(withCall);
+        const std::string calls =
+            withCall ? R"(, {"type": "KeyTakenCalls", "OnGetKey": [{"target": {"object": 1}, "component": "Port", "method": "Activate"}]})"
+                     : "";
+        test_support::TempAssets assets;
+        assets.Write("scenes/Port.json", R"({"format": 1, "objects": [
+          {"id": 1, "name": "Port", "components": [{"type": "BoxCollider", "size": [2, 0.2, 1]}, {"type": "RigidBody"},
+            {"type": "HingeJoint", "anchor": [-1, 0, 0]},
+            {"type": "Port", "GoldKey": {"object": 2, "component": "GoldKey"}, "Lock": {"object": 3, "component": "Transform"}}],
+           "children": [{"id": 3, "name": "Lock"}]},
+          {"id": 2, "name": "Key", "position": [0, 3, 0], "components": [{"type": "SphereCollider", "radius": 0.6, "isTrigger": true},
+            {"type": "GoldKey", "Trigger": {"object": 2, "component": "SphereCollider"}})" +
+                                                 calls + R"(]}]})");
+        platform::Resources level(assets.Root());
+        std::vector<platform::SceneObject*> roots;
+        for (auto& object : platform::ReadSceneFile(level, "scenes/Port.json")) roots.push_back(&scene.AddRoot(std::move(object)));
+        platform::SceneObject& ball = world.CreateObject("Ball");
+        ball.Add<platform::SphereCollider>();
+        ball.Add<PartRagdoll>();
+        world.RunFrames(1);
+        Port& port = *roots[0]->Get<Port>();
+        ASSERT_FALSE(port.IsOpen());
+        roots[1]->Get<GoldKey>()->OnTriggerBegin(*ball.Get<platform::Collider>());
+        EXPECT_EQ(port.IsOpen(), withCall);
+        EXPECT_EQ(roots[0]->Get<platform::RigidBody>()->isKinematic, !withCall);
+        EXPECT_EQ(roots[0]->FindChild("Lock")->ActiveSelf(), !withCall) << "the lock goes when it opens";
+        for (platform::SceneObject* root : roots) root->Destroy();
+        ball.Destroy();
         world.RunFrames(1);
     }
 }

@@ -121,4 +121,21 @@ TEST_F(LeaderboardTest, AFlingDecaysFrameByFrame) {
     EXPECT_EQ(list.Velocity(), 0.0f);
 }
 
+// Hidden, the board goes once it has faded: its list's touch area covers the screen, and a
+// board left active takes every tap of the level after the course.
+TEST_F(LeaderboardTest, HiddenItGoesOnceFadedAndTakesNoMoreTaps) {
+    LeadboardController& board = Board();
+    board.SetRange(0, 0).Show();
+    Run(4.0f);
+    ASSERT_TRUE(board.View()->Object().ActiveInHierarchy());
+    board.Hide();
+    Run(0.2f);
+    EXPECT_TRUE(board.View()->Object().ActiveInHierarchy()) << "still fading";
+    Run(0.5f);
+    EXPECT_FALSE(board.View()->Object().ActiveInHierarchy());
+    board.SetRange(0, 0).Show();
+    Run(0.1f);
+    EXPECT_TRUE(board.View()->Object().ActiveInHierarchy()) << "shown again";
+}
+
 } // namespace
