@@ -15,6 +15,7 @@ struct LibraryState {
     std::mutex mutex;
     void* handle = nullptr;
     int holders = 0;
+    bool kept = false;
     CurlLibrary api;
     void (*globalCleanup)() = nullptr;
 };
@@ -83,12 +84,18 @@ const CurlLibrary* CurlLibrary::Acquire(std::string& whyNot) {
 void CurlLibrary::Release() {
     LibraryState& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.holders == 0 || --state.holders > 0) return;
+    if (state.holders == 0 || --state.holders > 0 || state.kept) return;
     state.globalCleanup();
     ::dlclose(state.handle);
     state.handle = nullptr;
     state.api = {};
     state.globalCleanup = nullptr;
+}
+
+void CurlLibrary::KeepLoaded() {
+    LibraryState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.kept = true;
 }
 
 bool CurlLibrary::Loaded() {

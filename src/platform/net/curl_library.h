@@ -29,6 +29,9 @@ struct CurlLibrary {
     static const CurlLibrary* Acquire(std::string& whyNot);
     // After the last holder lets go the library is cleaned up and unloaded.
     static void Release();
+    // Keeps the library loaded to the end of the run: a request dropped mid-exchange may leave
+    // a name lookup running on a thread inside it.
+    static void KeepLoaded();
     // Whether the library is loaded now.
     static bool Loaded();
 };

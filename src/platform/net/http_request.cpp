@@ -68,6 +68,13 @@ struct HttpRequest::Impl {
 
     void Release() {
         if (!curl) return;
+        if (!done && easy) {
+            // Dropped mid-exchange (the game quitting while offline): a name lookup still
+            // running would hold the cleanup for its whole timeout. It is left to finish on its
+            // own thread, so the library must stay loaded under it.
+            curl->easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
+            net::CurlLibrary::KeepLoaded();
+        }
         if (multi && easy) curl->multiRemoveHandle(multi, easy);
         if (easy) curl->easyCleanup(easy);
         if (multi) curl->multiCleanup(multi);

@@ -76,13 +76,6 @@ TEST(HttpRequest, FailuresEndWithAnErrorTextAndNoStatus) {
     }
 }
 
-TEST(HttpRequest, ARequestDroppedWhileRunningLeavesAtOnce) {
-    HttpsTestServer server([](const auto&) { return HttpsTestServer::Silent(); });
-    auto request = std::make_unique<HttpRequest>(server.BaseAddress() + "/", Trusting(server));
-    for (int i = 0; i < 50; ++i) EXPECT_FALSE(request->Poll());
-    request.reset();
-}
-
 TEST(HttpRequest, TheLibraryIsHeldWhileRequestsRunAndLoadsAgainForTheNext) {
     HttpsTestServer server([](const auto&) { return HttpsTestServer::Reply(200, "ok"); });
     for (int round = 0; round < 2; ++round) {
@@ -95,6 +88,16 @@ TEST(HttpRequest, TheLibraryIsHeldWhileRequestsRunAndLoadsAgainForTheNext) {
         EXPECT_EQ(RunToEnd(second).body, "ok") << round;
         EXPECT_FALSE(platform::net::CurlLibrary::Loaded()) << "let go once the last one ended, round " << round;
     }
+}
+
+// After the test above: once a request has been dropped the library stays loaded for the run,
+// since a name lookup of the dropped exchange may still run inside it.
+TEST(HttpRequest, ARequestDroppedWhileRunningLeavesAtOnceAndKeepsTheLibraryUnderIt) {
+    HttpsTestServer server([](const auto&) { return HttpsTestServer::Silent(); });
+    auto request = std::make_unique<HttpRequest>(server.BaseAddress() + "/", Trusting(server));
+    for (int i = 0; i < 50; ++i) EXPECT_FALSE(request->Poll());
+    request.reset();
+    EXPECT_TRUE(platform::net::CurlLibrary::Loaded());
 }
 
 TEST(UrlEscape, OnlyUnreservedCharactersStay) {
