@@ -48,11 +48,10 @@ void LeadboardView::Hide() {
     if (_isHasHandlers)
         if (UIButtonTrigger* next = btnNext.Get()) next->EventClick.Remove(_next);
     _isHasHandlers = false;
-    if (platform::Sprite* dark = fade.Get()) {
-        _tweenAlpha.Kill();
-        _tweenAlpha = DoAlpha(*dark, 0.0f, 0.25f);
-        _tweenAlpha.SetEase(platform::Ease::InSine).SetDelay(0.25f);
-    }
+    // Faded out it still covers the screen: it goes off, or it would take the next level's taps.
+    const auto off = [self = platform::Handle<LeadboardView>(this)] {
+        if (LeadboardView* view = self.Get()) view->SetActive(false);
+    };
     if (platform::Widget* box = popup.Get()) {
         _tweenPopupAlpha.Kill();
         _tweenPopupAlpha = DoAlpha(*box, 0.0f, 0.25f);
@@ -60,6 +59,13 @@ void LeadboardView::Hide() {
         _tweenPopupScale.Kill();
         _tweenPopupScale = DoScale(*box, {0.5f, 0.5f, 1.0f}, 0.25f);
         _tweenPopupScale.SetEase(platform::Ease::InSine);
+    }
+    if (platform::Sprite* dark = fade.Get()) {
+        _tweenAlpha.Kill();
+        _tweenAlpha = DoAlpha(*dark, 0.0f, 0.25f);
+        _tweenAlpha.SetEase(platform::Ease::InSine).SetDelay(0.25f).OnComplete(off);
+    } else {
+        off();
     }
 }
 

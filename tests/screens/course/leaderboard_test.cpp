@@ -75,6 +75,25 @@ TEST_F(LeaderboardTest, MissingNameListsLeaveEmptyNamesAndTheBoardStillShows) {
     EXPECT_TRUE(next);
 }
 
+// Faded out, the board must not stay over the screen: the next level's taps would land on it.
+TEST_F(LeaderboardTest, OnceGoneItGoesOffAndAShowBringsItBack) {
+    LeadboardController& board = Board();
+    board.SetRange(3, 3).Show();
+    Run(4.0f);
+    board.NextHandler();
+    Run(0.3f);
+    EXPECT_TRUE(board.View()->Object().ActiveSelf()) << "still fading";
+    Run(0.3f);
+    EXPECT_FALSE(board.View()->Object().ActiveSelf());
+
+    board.SetRange(3, 3).Show();
+    Run(0.1f);
+    board.Hide();
+    board.SetRange(3, 3).Show();
+    Run(1.0f);
+    EXPECT_TRUE(board.View()->Object().ActiveSelf()) << "shown again before the fade ended, it stays";
+}
+
 TEST_F(LeaderboardTest, AWinClimbsFromTheSavedPlaceAndSavesTheNewOne) {
     SavePlace(24);
     LeadboardController& board = Board();
