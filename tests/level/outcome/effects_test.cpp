@@ -1,14 +1,24 @@
-// The level's celebration effects made from the shipped templates.
+// The level's celebration effects made from the shipped templates, and the screen flash a hit
+// target and a fail play.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <set>
 #include <string>
 
+#include "level/characters/part_ragdoll.h"
 #include "level/locations/locations_fixture.h"
 #include "level/outcome/level_effect_controller.h"
+#include "level/targets/knockable_target.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/components/audio_clip_asset.h"
 #include "platform/data/resources.h"
+#include "platform/physics/components/colliders.h"
+#include "platform/physics/components/rigid_body.h"
 #include "platform/render/components/particle_system.h"
+#include "platform/ui/widget.h"
 #include "game/game_types.h"
 #include "support/shipped_assets.h"
 
@@ -68,5 +78,93 @@ TEST_F(EffectsTest, BurstsPutTheirParticlesAtThePlaceAndMissingTemplatesMakeNoth
     EXPECT_EQ(effects->ShowStarsffect({}), nullptr);
     EXPECT_EQ(effects->ShowRandomEmoji({}), nullptr) << "no emoji authored";
 }
+
+// Loads whole level kits, sounds included.
+class KitEffectsTest : public EffectsTest {
+protected:
+    KitEffectsTest() { platform::AddAudioLoaders(resources); }
+    std::shared_ptr<platform::Prefab> Kit(const std::string& aName) {
+        auto kit = resources.Load<platform::Prefab>("levels/parts/" + aName);
+        if (!kit) throw std::logic_error(aName + " does not load");
+        return kit;
+    }
+};
+
+// Every kit a level is built on carries the flash and wires it to its effect controller, so a
+// fail flashes the screen whatever the mechanic.
+class KitFlashTest : public KitEffectsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KitFlashTest, TheEffectControllerNamesAFlashThatAnimates) {
+    auto kit = Kit(GetParam());
+    auto* controller = kit->Root().FindInChildren<LevelEffectController>(true);
+    ASSERT_NE(controller, nullptr);
+    FlashColorEffect* flash = controller->FlashColorEffect.Get();
+    ASSERT_NE(flash, nullptr) << "the effect controller has no flash";
+    EXPECT_NE(flash->Object().Get<platform::Widget>(), nullptr);
+    auto* animator = flash->Object().Get<platform::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_NE(animator->controller.Get(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kits, KitFlashTest,
+                         ::testing::Values("CatapultKit", "DrawKit", "BubbleKit", "PathKit", "CourseKit"));
+
+struct FlashCase {
+    const char* name;
+    std::function<void(EffectsTest&)> cause;
+};
+
+// The catapult kit's flash, wired to the effect controller; each case makes it play.
+class ScreenFlashTest : public KitEffectsTest, public ::testing::WithParamInterface<FlashCase> {
+protected:
+    ScreenFlashTest() {
+        auto kit = Kit("CatapultKit");
+        const auto* shipped = kit->Root().FindInChildren<FlashColorEffect>(true);
+        if (!shipped) throw std::logic_error("the kit has no flash");
+        platform::SceneObject& copy = world.Instantiate(shipped->Object(), root);
+        effects->FlashColorEffect = copy.Get<FlashColorEffect>();
+        image = copy.Get<platform::Widget>();
+    }
+
+public:
+    // A target standing in the way of a ragdoll's body.
+    void HitTargetUp() {
+        platform::SceneObject& target = Make("Target", nullptr, {0, 0.5f, 0});
+        target.Add<platform::BoxCollider>();
+        target.Add<platform::RigidBody>().isKinematic = true;
+        target.Add<TargetUp>();
+        platform::SceneObject& ball = Make("Ball", nullptr, {-1.5f, 0.5f, 0});
+        ball.Add<platform::SphereCollider>();
+        auto& body = ball.Add<platform::RigidBody>();
+        body.useGravity = false;
+        body.SetVelocity({12, 0, 0});
+        ball.Add<PartRagdoll>();
+    }
+    void Fail() { fail->Activate(); }
+
+    platform::Handle<platform::Widget> image;
+};
+
+TEST_P(ScreenFlashTest, FlashesWhiteAndFadesOutInUnderHalfASecond) {
+    Frames(2);
+    ASSERT_TRUE(image);
+    EXPECT_FLOAT_EQ(image->Alpha(), 0.0f) << "clear before";
+    GetParam().cause(*this);
+    int frames = 0;
+    while (image->Alpha() == 0.0f && frames < 30) Frames(1), ++frames;
+    EXPECT_LT(frames, 30) << "no flash";
+    EXPECT_GT(image->Alpha(), 0.5f) << "it starts bright";
+    EXPECT_EQ(image->GetColor(), platform::Color::white);
+    Seconds(0.2);
+    EXPECT_GT(image->Alpha(), 0.0f) << "still fading";
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(image->Alpha(), 0.0f) << "clear again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, ScreenFlashTest,
+    ::testing::Values(FlashCase{"TargetUpHit", [](EffectsTest& t) { static_cast<ScreenFlashTest&>(t).HitTargetUp(); }},
+                      FlashCase{"LevelFail", [](EffectsTest& t) { static_cast<ScreenFlashTest&>(t).Fail(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -75,6 +75,25 @@ TEST_F(LeaderboardTest, MissingNameListsLeaveEmptyNamesAndTheBoardStillShows) {
     EXPECT_TRUE(next);
 }
 
+// Faded out, the board must not stay over the screen: the next level's taps would land on it.
+TEST_F(LeaderboardTest, OnceGoneItGoesOffAndAShowBringsItBack) {
+    LeadboardController& board = Board();
+    board.SetRange(3, 3).Show();
+    Run(4.0f);
+    board.NextHandler();
+    Run(0.3f);
+    EXPECT_TRUE(board.View()->Object().ActiveSelf()) << "still fading";
+    Run(0.3f);
+    EXPECT_FALSE(board.View()->Object().ActiveSelf());
+
+    board.SetRange(3, 3).Show();
+    Run(0.1f);
+    board.Hide();
+    board.SetRange(3, 3).Show();
+    Run(1.0f);
+    EXPECT_TRUE(board.View()->Object().ActiveSelf()) << "shown again before the fade ended, it stays";
+}
+
 TEST_F(LeaderboardTest, AWinClimbsFromTheSavedPlaceAndSavesTheNewOne) {
     SavePlace(24);
     LeadboardController& board = Board();
@@ -119,23 +138,6 @@ TEST_F(LeaderboardTest, AFlingDecaysFrameByFrame) {
     EXPECT_GT(list.ScrollY(), start + 150.0f);
     for (int i = 0; i < 300; ++i) list.Tick(1.0f / 60.0f, 101.0 + i / 60.0, 700.0f);
     EXPECT_EQ(list.Velocity(), 0.0f);
-}
-
-// Hidden, the board goes once it has faded: its list's touch area covers the screen, and a
-// board left active takes every tap of the level after the course.
-TEST_F(LeaderboardTest, HiddenItGoesOnceFadedAndTakesNoMoreTaps) {
-    LeadboardController& board = Board();
-    board.SetRange(0, 0).Show();
-    Run(4.0f);
-    ASSERT_TRUE(board.View()->Object().ActiveInHierarchy());
-    board.Hide();
-    Run(0.2f);
-    EXPECT_TRUE(board.View()->Object().ActiveInHierarchy()) << "still fading";
-    Run(0.5f);
-    EXPECT_FALSE(board.View()->Object().ActiveInHierarchy());
-    board.SetRange(0, 0).Show();
-    Run(0.1f);
-    EXPECT_TRUE(board.View()->Object().ActiveInHierarchy()) << "shown again";
 }
 
 } // namespace
