@@ -31,6 +31,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/world.h"
 #include "shell/log/log.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -128,17 +129,8 @@ struct BulletBubbles {
 
 // --- through the components
 
-class QuietLog {
-public:
-    QuietLog() : previous_(A::enabled) { A::enabled = false; }
-    ~QuietLog() { A::enabled = previous_; }
-
-private:
-    bool previous_;
-};
-
 struct ComponentBubbles {
-    QuietLog quiet;
+    bench_support::QuietLog quiet;
     platform::Resources resources{std::filesystem::path(CORVANE_SOURCE_DIR) / "assets"};
     platform::World world{true};
     platform::Scene& scene = world.Scenes().CreateScene("Bench");

@@ -37,6 +37,7 @@
 #include "platform/storage/storage.h"
 #include "platform/ui/ui_system.h"
 #include "shell/log/log.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -52,13 +53,6 @@ int LevelIndex(const std::string& name) {
     for (std::size_t i = 0; i < levels.size(); ++i)
         if (levels[i].at("sceneName") == name) return static_cast<int>(i);
     throw std::runtime_error("no level " + name + " in LevelsPreset");
-}
-
-double Percentile(std::vector<double> values, double percent) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
 // Zigzags across the middle of the screen, drifting up and down, at a constant pace.
@@ -164,19 +158,10 @@ private:
     Corvane::DrawParentController* parents_ = nullptr;
 };
 
-class QuietLog {
-public:
-    QuietLog() : previous_(A::enabled) { A::enabled = false; }
-    ~QuietLog() { A::enabled = previous_; }
-
-private:
-    bool previous_;
-};
-
 void Report(benchmark::State& state, const std::string& prefix, const std::vector<double>& frames) {
     state.counters[prefix + "frames"] = static_cast<double>(frames.size());
-    state.counters[prefix + "p50_ms"] = Percentile(frames, 50) * 1e3;
-    state.counters[prefix + "p99_ms"] = Percentile(frames, 99) * 1e3;
+    state.counters[prefix + "p50_ms"] = bench_support::Percentile(frames, 50) * 1e3;
+    state.counters[prefix + "p99_ms"] = bench_support::Percentile(frames, 99) * 1e3;
     state.counters[prefix + "max_ms"] = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end()) * 1e3;
 }
 
@@ -184,7 +169,7 @@ void Report(benchmark::State& state, const std::string& prefix, const std::vecto
 // The frames of one stroke of state.range(0) segments, over every iteration.
 void BM_StrokeWhileLevelRuns(benchmark::State& state, const char* level) {
     Corvane::RegisterGameTypes();
-    QuietLog quiet;
+    bench_support::QuietLog quiet;
     std::vector<double> all;
     for (auto _ : state) {
         DrawingRun run(level);
@@ -201,7 +186,7 @@ BENCHMARK_CAPTURE(BM_StrokeWhileLevelRuns, Draw06, "Draw06")->Arg(5000)->Iterati
 // The frames ClearLastDraw takes to remove a stroke of state.range(0) segments, one a frame.
 void BM_ClearLastDraw(benchmark::State& state, const char* level) {
     Corvane::RegisterGameTypes();
-    QuietLog quiet;
+    bench_support::QuietLog quiet;
     std::vector<double> all;
     for (auto _ : state) {
         DrawingRun run(level);

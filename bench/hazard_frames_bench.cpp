@@ -18,6 +18,7 @@
 #include "platform/scene/world.h"
 #include "platform/shatter/mesh_shatter.h"
 #include "shell/log/log.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -72,13 +73,6 @@ Run PlayLevel(platform::Resources& resources, const std::string& text, int frame
     return run;
 }
 
-double Percentile(std::vector<double> values, double percent) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
-
 void BM_FourPanesInOneSecond(benchmark::State& state) {
     Corvane::RegisterGameTypes();
     const bool logged = A::enabled;
@@ -94,8 +88,8 @@ void BM_FourPanesInOneSecond(benchmark::State& state) {
         state.counters["shatter_span_s"] = (run.lastShatter - run.firstShatter) / 60.0;
     }
     A::enabled = logged;
-    state.counters["calm_p50_ms"] = Percentile(all.calm, 50) * 1e3;
-    state.counters["calm_p99_ms"] = Percentile(all.calm, 99) * 1e3;
+    state.counters["calm_p50_ms"] = bench_support::Percentile(all.calm, 50) * 1e3;
+    state.counters["calm_p99_ms"] = bench_support::Percentile(all.calm, 99) * 1e3;
     state.counters["shatter_max_ms"] = all.shatter.empty() ? 0 : *std::max_element(all.shatter.begin(), all.shatter.end()) * 1e3;
 }
 BENCHMARK(BM_FourPanesInOneSecond)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -23,6 +23,7 @@
 #include "game/game_types.h"
 #include "shell/level/level_manager.h"
 #include "shell/log/log.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -51,15 +52,6 @@ private:
     std::filesystem::path folder_;
 };
 
-class QuietLog {
-public:
-    QuietLog() : previous_(A::enabled) { A::enabled = false; }
-    ~QuietLog() { A::enabled = previous_; }
-
-private:
-    bool previous_;
-};
-
 // Boots the shipped boot scene and runs frames until the first level is in; the frames run.
 int BootToLevel(platform::World& aWorld, platform::Resources& aResources, Corvane::LevelManager*& aManager) {
     platform::AddBuildListScenes(aWorld.Scenes(), aResources, platform::BuildList::Read(aResources));
@@ -75,7 +67,7 @@ int BootToLevel(platform::World& aWorld, platform::Resources& aResources, Corvan
 
 void BM_BootToFirstLevel(benchmark::State& state) {
     Corvane::RegisterGameTypes();
-    QuietLog quiet;
+    bench_support::QuietLog quiet;
     int frames = 0;
     for (auto _ : state) {
         Session session;
@@ -92,7 +84,7 @@ BENCHMARK(BM_BootToFirstLevel)->Unit(benchmark::kMillisecond);
 
 void BM_LevelUnloadAndLoad(benchmark::State& state) {
     Corvane::RegisterGameTypes();
-    QuietLog quiet;
+    bench_support::QuietLog quiet;
     Session session;
     platform::World world(true);
     platform::Resources resources(kAssets);

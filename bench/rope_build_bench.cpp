@@ -19,6 +19,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/world.h"
 #include "shell/log/log.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -42,18 +43,9 @@ struct Level {
     Corvane::Pendulum* pendulum = nullptr;
 };
 
-class QuietLog {
-public:
-    QuietLog() : previous_(A::enabled) { A::enabled = false; }
-    ~QuietLog() { A::enabled = previous_; }
-
-private:
-    bool previous_;
-};
-
 void BM_PendulumBuild(benchmark::State& state) {
     Corvane::RegisterGameTypes();
-    QuietLog quiet;
+    bench_support::QuietLog quiet;
     platform::Resources resources(kAssets);
     for (auto _ : state) {
         auto level = std::make_unique<Level>(resources);
@@ -67,7 +59,7 @@ BENCHMARK(BM_PendulumBuild)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PendulumFirstFrame(benchmark::State& state) {
     Corvane::RegisterGameTypes();
-    QuietLog quiet;
+    bench_support::QuietLog quiet;
     platform::Resources resources(kAssets);
     double logic = 0;
     int steps = 0;
