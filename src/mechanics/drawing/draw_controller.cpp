@@ -7,6 +7,7 @@
 #include "level/shooting/cursor_controller.h"
 #include "level/shooting/move_controller.h"
 #include "level/utils/math_kvant.h"
+#include "mechanics/drawing/board_pointer.h"
 #include "mechanics/drawing/draw_plane.h"
 #include "mechanics/drawing/draw_point.h"
 #include "platform/haptics/haptics.h"
@@ -78,36 +79,13 @@ void DrawController::OnLocationReached(Location* aLocation) {
         Deactivate();
 }
 
-bool DrawController::LocationMoving() const {
-    const auto* locations = ManagerControllers::GetController<LocationsController>();
-    return locations && locations->IsLocationChanging();
-}
+bool DrawController::LocationMoving() const { return LocationChanging(); }
 
-void DrawController::Clear() {
-    platform::Transform* parent = DrawParent.Get();
-    if (!parent) return;
-    platform::SceneObject& object = parent->Object();
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) object.Child(i).Destroy();
-}
+void DrawController::Clear() { DestroyChildren(DrawParent.Get()); }
 
-bool DrawController::HitNonDrawArea(Vector3 point) const {
-    const platform::CameraComponent* camera = _camera.Get();
-    if (!camera) return false;
-    const Vector3 from = camera->GetTransform().Position();
-    const Vector3 direction = (point - from).Normalized();  // zero for a zero-length direction
-    return platform::Physics::Raycast(from, direction, kRayLength, layerMaskNonDraw).has_value();
-}
+bool DrawController::HitNonDrawArea(Vector3 point) const { return BehindNonDrawArea(_camera.Get(), point, layerMaskNonDraw); }
 
-Vector3 DrawController::GetHitBoardPoint() const {
-    const platform::CameraComponent* camera = _camera.Get();
-    const platform::Input* input = platform::Input::CurrentOrNull();
-    if (!camera || !input) return Vector3::zero;
-    const platform::Ray ray = camera->ScreenPointToRay(input->PointerPosition());
-    for (const platform::ColliderHit& hit :
-         platform::Physics::RaycastAll(ray.origin, ray.direction, kRayLength, layerMaskDrawArea))
-        if (hit.collider && hit.collider->Object().Get<DrawPlane>()) return hit.point;
-    return Vector3::zero;
-}
+Vector3 DrawController::GetHitBoardPoint() const { return PointerOnBoard(_camera.Get(), layerMaskDrawArea); }
 
 void DrawController::OnFrame() {
     if (!IsActive || !_allowDraw || LocationMoving()) return;

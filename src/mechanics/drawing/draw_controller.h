@@ -29,7 +29,6 @@ public:
     static constexpr float kFarPoint = 999.0f;
     // The fixed depth of the forbidden-area test.
     static constexpr float kOverlapDepth = 0.55f;
-    static constexpr float kRayLength = 100.0f;
 
     // A stroke laid its first segment.
     platform::Event<> EventLineStartDraw;

@@ -6,6 +6,7 @@
 #include "level/shooting/cursor_controller.h"
 #include "level/shooting/move_controller.h"
 #include "level/utils/math_kvant.h"
+#include "mechanics/drawing/board_pointer.h"
 #include "mechanics/drawing/draw_plane.h"
 #include "mechanics/drawing/draw_point.h"
 #include "mechanics/ropes/pendulum_ragroll.h"
@@ -79,35 +80,13 @@ std::vector<Vector3> DrawWayController::PathPoints() const {
     return points;
 }
 
-void DrawWayController::Clear() {
-    platform::Transform* parent = DrawParent.Get();
-    if (!parent) return;
-    platform::SceneObject& object = parent->Object();
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) object.Child(i).Destroy();
-}
+void DrawWayController::Clear() { DestroyChildren(DrawParent.Get()); }
 
-bool DrawWayController::HitNonDrawArea(Vector3 point) const {
-    const platform::CameraComponent* camera = _camera.Get();
-    if (!camera) return false;
-    const Vector3 from = camera->GetTransform().Position();
-    return platform::Physics::Raycast(from, (point - from).Normalized(), kRayLength, layerMaskNonDraw).has_value();
-}
+bool DrawWayController::HitNonDrawArea(Vector3 point) const { return BehindNonDrawArea(_camera.Get(), point, layerMaskNonDraw); }
 
-Vector3 DrawWayController::GetHitBoardPoint() const {
-    const platform::CameraComponent* camera = _camera.Get();
-    const platform::Input* input = platform::Input::CurrentOrNull();
-    if (!camera || !input) return Vector3::zero;
-    const platform::Ray ray = camera->ScreenPointToRay(input->PointerPosition());
-    for (const platform::ColliderHit& hit :
-         platform::Physics::RaycastAll(ray.origin, ray.direction, kRayLength, layerMaskDrawArea))
-        if (hit.collider && hit.collider->Object().Get<DrawPlane>()) return hit.point;
-    return Vector3::zero;
-}
+Vector3 DrawWayController::GetHitBoardPoint() const { return PointerOnBoard(_camera.Get(), layerMaskDrawArea); }
 
-bool DrawWayController::LocationMoving() const {
-    const auto* locations = ManagerControllers::GetController<LocationsController>();
-    return locations && locations->IsLocationChanging();
-}
+bool DrawWayController::LocationMoving() const { return LocationChanging(); }
 
 void DrawWayController::OnFrame() {
     if (!IsActive || !_allowDraw || LocationMoving()) return;

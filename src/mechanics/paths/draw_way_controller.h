@@ -26,7 +26,6 @@ class DrawWayController : public ActiveObject, public IPathDrawing {
 public:
     static constexpr float kFarPoint = 999.0f;
     static constexpr float kOverlapDepth = 0.55f;
-    static constexpr float kRayLength = 100.0f;
 
     // The start anchor of a stroke was placed on the axis.
     platform::Event<> EventStartDraw;
