@@ -48,6 +48,8 @@ void GameOverController::Show() {
 }
 
 void GameOverController::Hide() {
+    // Hidden by a level that started some other way, it must not restart that level later.
+    if (_autoRestart) _autoRestart->Kill();
     Unsubscribe();
     if (GameOverView* view = View()) view->Hide();
 }

@@ -41,6 +41,17 @@ TEST_F(GameOverTest, ATapInsideTheTwoSecondsReloadsExactlyOnce) {
     EXPECT_EQ(Saved().levelIndex, 0);
 }
 
+// A level started some other way hides the fail screen; its pending restart must not then
+// reload that level under the player.
+TEST_F(GameOverTest, HiddenBeforeItsTwoSecondsItRestartsNothing) {
+    const std::size_t before = Loads();
+    gameOver.Show();
+    Run(0.5f);
+    gameOver.Hide();
+    Run(4.0f);
+    EXPECT_EQ(Loads(), before);
+}
+
 TEST_F(GameOverTest, SkipMovesOnAndPastTheLastLevelPicksAtRandom) {
     gameOver.Show();
     gameOver.SkipHandler();
