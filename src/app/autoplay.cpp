@@ -89,6 +89,7 @@ void Autoplay::OnBeginLoading(const std::string& scene, float) {
         return;
     }
     platform::Random::Shared().Reseed(solution_->Header().seed);
+    platform::Random::ForLooks().Reseed(solution_->Header().seed);
 }
 
 Corvane::LevelManager* Autoplay::Manager() const { return world_.FindFirst<Corvane::LevelManager>(); }

@@ -64,6 +64,7 @@ void SeedRandom(const Options& options, const platform::InputScript* script) {
         platform::console::Warning("--seed is ignored: the replayed script's seed is " + std::to_string(script->Header().seed));
     // A fresh clock seed is drawn here too, so the logged seed is the one the run uses.
     random.Reseed(script ? script->Header().seed : options.seed ? *options.seed : platform::Random::FromClock().Seed());
+    platform::Random::ForLooks().Reseed(random.Seed());
     platform::console::Log("Random seed: " + std::to_string(random.Seed()));
 }
 

@@ -20,6 +20,7 @@ LevelFrames::LevelFrames(platform::World& world, const platform::InputScript& sc
             if (reseeded_) return;
             reseeded_ = true;
             platform::Random::Shared().Reseed(script_.Header().seed);
+            platform::Random::ForLooks().Reseed(script_.Header().seed);
         });
 }
 

@@ -8,21 +8,21 @@
 
 namespace Kivhold::Utils {
 
-namespace {
-float Unit() { return platform::Random::Shared().Value(); }
-} // namespace
+float KivRandom::Range(float aLower, float aUpper, platform::Random& aSource) {
+    return (aUpper - aLower) * aSource.Value() + aLower;
+}
 
-float KivRandom::Range(float aLower, float aUpper) { return (aUpper - aLower) * Unit() + aLower; }
+float KivRandom::Range(platform::Vector2 aValue, platform::Random& aSource) {
+    return aValue.x + (aValue.y - aValue.x) * aSource.Value();
+}
 
-float KivRandom::Range(platform::Vector2 aValue) { return aValue.x + (aValue.y - aValue.x) * Unit(); }
-
-int KivRandom::Range(int aLower, int aUpper) {
+int KivRandom::Range(int aLower, int aUpper, platform::Random& aSource) {
     // The product stays in single precision on purpose: its rounding decides the picks.
-    const float product = Unit() * static_cast<float>(aUpper - aLower);
+    const float product = aSource.Value() * static_cast<float>(aUpper - aLower);
     return aLower + platform::RoundToInt(product);
 }
 
-float KivRandom::Randomness(float aRange) { return 2.0f * aRange * Unit() - aRange; }
+float KivRandom::Randomness(float aRange, platform::Random& aSource) { return 2.0f * aRange * aSource.Value() - aRange; }
 
 std::string KivRandom::GetGuidDefault() { return platform::NewRandomUuid(); }
 

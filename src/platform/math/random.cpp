@@ -36,6 +36,11 @@ Random& Random::Shared() {
     return shared;
 }
 
+Random& Random::ForLooks() {
+    static Random looks = FromClock();
+    return looks;
+}
+
 void Random::Reseed(std::uint32_t seed) {
     seed_ = seed;
     std::uint64_t x = seed;

@@ -19,6 +19,10 @@ public:
     // The process-wide source the game draws from. Seeded from the clock until Reseed is called
     // (the app does that for --seed).
     static Random& Shared();
+    // The source of what is only seen or heard (particles, flying coins, made-up leaderboard
+    // rows, sound pitches), seeded from the clock: drawing those from the shared source would
+    // make a level play differently after a win screen or a boot than on its own.
+    static Random& ForLooks();
 
     std::uint32_t Seed() const { return seed_; }
     // Restarts the sequence of this seed.

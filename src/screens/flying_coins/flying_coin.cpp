@@ -25,16 +25,16 @@ void FlyingCoin::Free() {
 void FlyingCoin::Spawn(platform::Vector3 aFrom, platform::Vector3 aTo) {
     Object().SetActive(true);
     GetTransform().SetLocalPosition(aFrom);
-    const float scale = KivRandom::Range(randomScale);
+    const float scale = KivRandom::Range(randomScale, platform::Random::ForLooks());
     GetTransform().SetLocalScale({scale, scale, scale});
     _isFree = false;
-    _delay = spawnDelay + KivRandom::Randomness(spawnRandomness);
-    const float angle = KivRandom::Range(0.0f, spawnAngle) * std::numbers::pi_v<float> / 180.0f;
-    const float distance = KivRandom::Range(spawnDistance);
+    _delay = spawnDelay + KivRandom::Randomness(spawnRandomness, platform::Random::ForLooks());
+    const float angle = KivRandom::Range(0.0f, spawnAngle, platform::Random::ForLooks()) * std::numbers::pi_v<float> / 180.0f;
+    const float distance = KivRandom::Range(spawnDistance, platform::Random::ForLooks());
     _initPlace = aFrom;
     _targetPlace = aTo;
     _waitPlace = {aFrom.x + std::cos(angle) * distance, aFrom.y + std::sin(angle) * distance, 0.0f};
-    _waitTime = waitTime + KivRandom::Randomness(waitTimeRandomness);
+    _waitTime = waitTime + KivRandom::Randomness(waitTimeRandomness, platform::Random::ForLooks());
     _state = FlyingCoinState::Delay;
     _prevState = FlyingCoinState::Delay;
     SetAlpha(0.0f);

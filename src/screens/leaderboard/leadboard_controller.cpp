@@ -36,7 +36,7 @@ void LeadboardController::RemovedFromEngine() {
 }
 
 LeadboardController& LeadboardController::SetRange(int aFrom, int aTo) {
-    _placeRange = KivRandom::Range(aFrom, aTo);
+    _placeRange = KivRandom::Range(aFrom, aTo, platform::Random::ForLooks());
     return *this;
 }
 
@@ -59,7 +59,7 @@ void LeadboardController::Show() {
     SaveBox box = SaveBoxLoader::Load();
     int current = box.leadboardPlace;
     // The player never reaches the top ten.
-    if (current >= kPlayers - 10) current -= KivRandom::Range(100, 200);
+    if (current >= kPlayers - 10) current -= KivRandom::Range(100, 200, platform::Random::ForLooks());
     box.leadboardPlace = current + _placeRange;
     SaveBoxLoader::Write(box);
     const int place = box.leadboardPlace;

@@ -92,7 +92,7 @@ void LeadboardView::ShowNextButton(bool aVisible) {
 
 std::string LeadboardView::GetRandomFlag() const {
     if (availableFlags.empty()) return "";
-    const int index = Kivhold::Utils::KivRandom::Range(0, static_cast<int>(availableFlags.size()) - 1);
+    const int index = Kivhold::Utils::KivRandom::Range(0, static_cast<int>(availableFlags.size()) - 1, platform::Random::ForLooks());
     return availableFlags[static_cast<std::size_t>(index)].spriteName;
 }
 

@@ -32,7 +32,7 @@ NameGenerator::NameGenerator(List aNames, List aFirstNames, List aMiddleNames, L
 std::string NameGenerator::Pick(const List& aList) {
     const int count = aList->NumChildren();
     if (count == 0) return "";
-    const int index = Kivhold::Utils::KivRandom::Range(0, count - 1);
+    const int index = Kivhold::Utils::KivRandom::Range(0, count - 1, platform::Random::ForLooks());
     return aList->Children()[static_cast<std::size_t>(index)]->Value();
 }
 

@@ -42,7 +42,7 @@ void InstantSound::Play(platform::Vector3 aPosition) {
     _soundIndex = Count() > 0 ? (_soundIndex + 1) % Count() : 0;
 }
 
-void InstantSound::PlayRandomSound() { PlayAt(KivRandom::Range(0, Count() - 1)); }
+void InstantSound::PlayRandomSound() { PlayAt(KivRandom::Range(0, Count() - 1, platform::Random::ForLooks())); }
 
 void InstantSound::PlayAt(int aIndex) {
     if (aIndex < 0 || _isPlaying || aIndex >= Count()) return;
@@ -54,7 +54,7 @@ void InstantSound::PlayAt(int aIndex) {
     _duration = static_cast<float>(clip->Clip()->Length());
     if (_audioSource) {
         _audioSource->clip = clip;
-        _audioSource->pitch = _basePitch + KivRandom::Randomness(pitchRandomness);
+        _audioSource->pitch = _basePitch + KivRandom::Randomness(pitchRandomness, platform::Random::ForLooks());
         _audioSource->Play();
     }
     _isPlaying = true;

@@ -109,7 +109,7 @@ void ParticleSystem::EmitOverLoop(float from, float to) {
 }
 
 void ParticleSystem::Emit(int count) {
-    Random& random = Random::Shared();
+    Random& random = Random::ForLooks();
     const Transform& t = GetTransform();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Vector3 position;

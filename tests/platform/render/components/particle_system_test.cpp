@@ -168,7 +168,7 @@ TEST_F(Particles, LocalParticlesMoveWithTheObjectWorldOnesStay) {
 
 TEST_F(Particles, SameSeedSameParticles) {
     auto run = [this] {
-        Random::Shared().Reseed(1234);
+        Random::ForLooks().Reseed(1234);
         ParticleSystem& system = Make([](ParticleSystem& s) {
             Burst(s);
             s.shape = ParticleShape::Sphere;
