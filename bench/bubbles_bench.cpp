@@ -32,6 +32,7 @@
 #include "platform/scene/world.h"
 #include "shell/log/log.h"
 #include "bench_support.h"
+#include "best_of.h"
 
 namespace {
 
@@ -235,28 +236,11 @@ BENCHMARK(ComponentBubblesPhysics)->Iterations(kSteps)->Repetitions(3)->UseManua
 BENCHMARK(ComponentBubblesFrame)->Iterations(kSteps)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BubbleToggle)->Iterations(20000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
-// Keeps the fastest repetition of each benchmark (the least disturbed by a shared machine).
-class BestOf : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> best;  // per iteration, in the benchmark's unit
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            std::string name = run.benchmark_name();
-            name = name.substr(0, name.find('/'));
-            const double value = run.GetAdjustedRealTime();
-            auto [it, added] = best.emplace(name, value);
-            if (!added) it->second = std::min(it->second, value);
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    BestOf reporter;
+    bench_support::BestOf reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& best = reporter.best;
     if (best.count("BulletBubblesStep") && best.count("ComponentBubblesPhysics"))

@@ -23,6 +23,7 @@
 #include "platform/physics/world.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "best_of.h"
 
 namespace {
 
@@ -340,28 +341,11 @@ BENCHMARK(WorldRagdollsStep)->Iterations(kSteps)->Repetitions(3)->Unit(benchmark
 BENCHMARK(ComponentSpheresStep)->Iterations(kSteps)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(ComponentRagdollsStep)->Iterations(kSteps)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
-// Keeps the fastest repetition of each benchmark (the least disturbed by a shared machine).
-class BestOf : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> best;  // ms per step
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            std::string name = run.benchmark_name();
-            name = name.substr(0, name.find('/'));
-            const double ms = run.GetAdjustedRealTime();
-            auto [it, added] = best.emplace(name, ms);
-            if (!added) it->second = std::min(it->second, ms);
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    BestOf reporter;
+    bench_support::BestOf reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double overhead = 0.0;
     const auto compare = [&](const char* label, const std::string& bullet, const std::string& ours) {
