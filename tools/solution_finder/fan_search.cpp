@@ -22,11 +22,6 @@ constexpr long kPairSpan = 360;
 constexpr long kRandomCatapultFrames = 420;
 constexpr long kRandomFanFrames = 600;
 
-Grade GradeOf(const TrialResult& result, int location) {
-    if (result.won) return Grade::Won;
-    return result.location > location ? Grade::Advanced : Grade::Lost;
-}
-
 struct Candidate {
     Play play;
     Grade grade = Grade::Lost;

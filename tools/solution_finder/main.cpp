@@ -108,11 +108,6 @@ std::vector<Level> ReadLevels(const std::filesystem::path& assets) {
     return levels;
 }
 
-finder::Grade GradeOf(const finder::TrialResult& result, int location) {
-    if (result.won) return finder::Grade::Won;
-    return result.location > location ? finder::Grade::Advanced : finder::Grade::Lost;
-}
-
 // Every frame of the sweep, graded, on all runners at once. Past the first location a tap must
 // work both played on from the start and with the level resumed there: a restart after a miss
 // has no remains of the earlier shots.
@@ -129,9 +124,9 @@ std::vector<finder::GradedTap> Sweep(const std::vector<std::unique_ptr<finder::T
             for (std::size_t i = next++; i < graded.size(); i = next++) {
                 finder::Plays taps = fixed;
                 taps.push_back({finder::TapStroke(graded[i].frame), {}});
-                finder::Grade grade = GradeOf(r->Run(level.index, level.scene, taps), location);
+                finder::Grade grade = finder::GradeOf(r->Run(level.index, level.scene, taps), location);
                 if (location > 0 && grade != finder::Grade::Lost)
-                    grade = std::min(grade, GradeOf(r->Run(level.index, level.scene, taps, location), location));
+                    grade = std::min(grade, finder::GradeOf(r->Run(level.index, level.scene, taps, location), location));
                 graded[i].grade = grade;
             }
         });
@@ -155,9 +150,9 @@ finder::Grade GradeStroke(const finder::TrialRunner& runner, const Level& level,
                           const finder::Stroke& stroke) {
     const int location = static_cast<int>(strokes.size());
     strokes.push_back({stroke, {}});
-    finder::Grade grade = GradeOf(runner.Run(level.index, level.scene, strokes), location);
+    finder::Grade grade = finder::GradeOf(runner.Run(level.index, level.scene, strokes), location);
     if (location > 0 && grade != finder::Grade::Lost)
-        grade = std::min(grade, GradeOf(runner.Run(level.index, level.scene, strokes, location), location));
+        grade = std::min(grade, finder::GradeOf(runner.Run(level.index, level.scene, strokes, location), location));
     return grade;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "stroke_search.h"
+#include "tap_search.h"
 
 namespace finder {
 
@@ -17,6 +18,12 @@ struct TrialResult {
     int location = -1;   // where a lost run ended (from the autoplay line), -1 when unknown
     std::string line;    // the autoplay line, for messages
 };
+
+// A run that won, that got past the location, or neither.
+inline Grade GradeOf(const TrialResult& result, int location) {
+    if (result.won) return Grade::Won;
+    return result.location > location ? Grade::Advanced : Grade::Lost;
+}
 
 // One tap of a solution: pointer down at `frame` of its section, up a frame later.
 struct Tap {
